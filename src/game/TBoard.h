@@ -1,0 +1,86 @@
+#pragma once
+#include "TBitmap.h"
+#include "TBrick.h"
+#include "TControl.h"
+#include "TMsg.h"
+#include "TObjectList.h"
+#include "TShape.h"
+#include "TShiftState.h"
+#include "TTimer.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+// Game states, kept in the fall timer's Tag while it is stopped.
+constexpr int32_t gsFresh = 1000;
+constexpr int32_t gsPrepared = 100;
+constexpr int32_t gsPaused = 80;
+constexpr int32_t gsEscape = 27;
+constexpr int32_t gsQuit = 81;
+constexpr int32_t gsOver = 0;
+
+struct TLandingInfo {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Found = false;
+    int32_t Row = 0;
+};
+
+// The board control: the whole state of a game, its rules and its picture.
+class TBoard : public TGraphicControl {
+public:
+    explicit TBoard(TObject* owner);
+    ~TBoard() override;
+
+    std::unique_ptr<TBitmap> Buffer;
+    int32_t PanelWidth = 0;
+    std::unique_ptr<TMsg> Msg;
+    TObjectList<TShape> Shapes;
+    TObjectList<TBrick> Bricks;
+    std::unique_ptr<TTimer> Timer;
+    std::array<std::string, 20> Rows;
+    int32_t Lines = 0;
+    int32_t Level = 0;
+    int32_t Score = 0;
+    bool ShadowVisible = false;
+    int32_t ShadowDepth = 0;
+    bool MsgVisible = false;
+
+    // Where new kinds come from; seeded from the clock once per board.
+    // Tests replace it to replay a game.
+    std::function<uint8_t()> NextKind;
+
+    TShape* ShapeAt(int i) const { return Shapes[i]; }
+    TShape* Current() const { return ShapeAt(0); }
+    TShape* Next() const { return ShapeAt(1); }
+    TBrick* LandedBrick(int i) const { return Bricks[i]; }
+
+    void AddShape();
+    void NextShape();
+    TBrick* BrickAt(int32_t col, int32_t row) const;
+    bool CanMoveDown() const;
+    bool CanMoveLeft() const;
+    bool CanMoveRight() const;
+    void FindLanding(TLandingInfo& info) const;
+    bool UpdateShadow();
+    void ShowMsg(const std::string& text);
+    void Land();
+    void ClearLines();
+    void Drop();
+    void NewGame();
+    void RestartGame();
+
+    void HandleKey(TObject* sender, uint16_t& key, TShiftState shift);
+    void TimerTick(TObject* sender);
+
+    void Paint() override;
+    void DrawPanel();
+    void DrawNext();
+    void DrawCounters();
+
+private:
+    std::mt19937 random_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "TForm.h"
+#include "TFrameShape.h"
+#include "TImage.h"
+#include <cstdint>
+#include <memory>
+
+class TBoard;
+
+// The full-screen main window: the tiled wall, the two frames, the title and
+// the board, laid out once from the screen's size.
+class TFormMain : public TForm {
+public:
+    TFormMain();
+    ~TFormMain() override;
+
+    // The window definition: created in this order, which is also the order
+    // they are painted in, back to front. The board comes last, in FormCreate.
+    std::unique_ptr<TImage> Image;  // the tile sheet, hidden
+    std::unique_ptr<TFrameShape> ShapeFade;
+    std::unique_ptr<TFrameShape> ShapeMain;
+    std::unique_ptr<TImage> MainImage;
+    std::unique_ptr<TImage> OptionsImage;  // the side-panel picture, hidden
+    std::unique_ptr<TBoard> Board;
+
+    int32_t TileSet = 0;
+
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+    void FormPaint(TObject* sender);
+};
+
+extern TFormMain* FormMain;

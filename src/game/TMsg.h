@@ -1,0 +1,21 @@
+#pragma once
+#include "TBitmap.h"
+#include "TObject.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The message plate shown over the well: a caption and "Press Enter".
+class TMsg : public TObject {
+public:
+    TMsg();
+
+    TCanvas& Canvas() { return Bitmap->Canvas(); }
+    int32_t Width() const { return Bitmap->Width(); }
+    int32_t Height() const { return Bitmap->Height(); }
+    void Render();
+    void SetText(const std::string& s);
+
+    std::unique_ptr<TBitmap> Bitmap;
+    std::string Text;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "TScreen.h"
+#include "TWindowHost.h"
+#include <memory>
+
+class TForm;
+
+// A window system: it knows the screen, makes the one window, and runs the
+// event loop that delivers keys, exposures and timer ticks to the form.
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+    virtual TScreen PrimaryScreen() = 0;
+    virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form) = 0;
+    // Returns when the form has been closed.
+    virtual void Run(TForm& form, TWindowHost& window) = 0;
+};

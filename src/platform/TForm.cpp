@@ -1,0 +1,97 @@
+#include "TForm.h"
+#include "TControl.h"
+#include "TWindowHost.h"
+#include <algorithm>
+
+TForm::TForm() : canvas_(std::make_unique<TCanvas>(&surface_)) {}
+
+TForm::~TForm()
+{
+    // Controls that outlive the form must not reach back into it.
+    for (TControl* c : std::vector<TControl*>(controls_))
+        c->SetParent(nullptr);
+}
+
+void TForm::SetCursor(int32_t cursor)
+{
+    cursor_ = cursor;
+    if (host_)
+        host_->SetCursorVisible(cursor_ != crNone);
+}
+
+TCanvas& TForm::Canvas()
+{
+    SyncSurface();
+    return *canvas_;
+}
+
+void TForm::SyncSurface()
+{
+    if (host_) {
+        TBitmap& s = host_->Surface();
+        if (surface_.Width() != s.Width() || surface_.Height() != s.Height() || surface_.ScanLine(0) != s.ScanLine(0))
+            surface_.Wrap(s.ScanLine(0), s.Width(), s.Height(), s.Stride());
+    } else if (surface_.Width() != Width || surface_.Height() != Height) {
+        surface_.SetSize(Width, Height);
+    }
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::AttachHost(TWindowHost* host)
+{
+    host_ = host;
+    if (!host_)
+        return;
+    host_->SetCaption(Caption);
+    host_->SetCursorVisible(cursor_ != crNone);
+    SyncSurface();
+}
+
+void TForm::DoShow()
+{
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::KeyDown(uint16_t key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TForm::PaintRegion(const TRect& region)
+{
+    SyncSurface();
+    TRect clip = region.Intersect({0, 0, surface_.Width(), surface_.Height()});
+    if (clip.IsEmpty())
+        return;
+    canvas_->SetClipRect(clip);
+    canvas_->FillPixels(clip, ColorToPixel(Color));
+    if (OnPaint)
+        OnPaint(this);
+    canvas_->SetClipRect({0, 0, surface_.Width(), surface_.Height()});
+    for (TControl* c : controls_)
+        c->PaintClipped(clip);
+}
+
+void TForm::Present(const TRect& rect)
+{
+    if (host_)
+        host_->Present(rect.Intersect({0, 0, surface_.Width(), surface_.Height()}));
+}
+
+void TForm::Close()
+{
+    closed_ = true;
+    if (host_)
+        host_->Close();
+}
+
+void TForm::InsertControl(TControl* control) { controls_.push_back(control); }
+
+void TForm::RemoveControl(TControl* control) { std::erase(controls_, control); }

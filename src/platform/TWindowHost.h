@@ -1,0 +1,18 @@
+#pragma once
+#include "TBitmap.h"
+#include "TRect.h"
+#include <string>
+
+// What a form needs of the window system: a surface to compose into, a way
+// to show part of it, and the pointer, caption, icon and closing.
+class TWindowHost {
+public:
+    virtual ~TWindowHost() = default;
+    // The window's pixels; the form composes here and presents what changed.
+    virtual TBitmap& Surface() = 0;
+    virtual void Present(const TRect& rect) = 0;
+    virtual void SetCursorVisible(bool visible) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetIcon(const TBitmap& icon) = 0;
+    virtual void Close() = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "TCanvas.h"
+#include <cstdint>
+#include <string>
+
+struct TextExtent {
+    int32_t Width = 0;
+    int32_t Height = 0;  // the text cell: ascent plus descent
+    int32_t Ascent = 0;
+};
+
+// Text through FreeType with the fonts built into the program. The names the
+// game asks for ("Arial", "Tahoma") map onto embedded free fonts.
+namespace TextEngine {
+TextExtent Measure(const TFont& font, const std::string& text);
+// Draws the glyphs only, anti-aliased, with the top-left of the text cell at
+// (x, y) in the canvas target's own pixels, clipped to the canvas.
+void Draw(TCanvas& canvas, int32_t x, int32_t y, const TFont& font, const std::string& text);
+}  // namespace TextEngine
