@@ -1,1 +1,114 @@
 #include "TFormMain.h"
+#include "Assets.h"
+#include "PictureCodec.h"
+#include "TBoard.h"
+#include "TScreen.h"
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uint8_t> bmp)
+{
+    auto image = std::make_unique<TImage>(form);
+    image->Visible = visible;
+    image->AutoSize = true;
+    LoadBmp(bmp, image->Picture());
+    image->PictureChanged();
+    image->SetParent(form);
+    return image;
+}
+
+std::unique_ptr<TFrameShape> MakeFrame(TForm* form, TColor color)
+{
+    auto frame = std::make_unique<TFrameShape>(form);
+    frame->Pen.Width = 5;
+    frame->Pen.Color = color;
+    frame->Brush.Style = bsClear;
+    frame->SetParent(form);
+    return frame;
+}
+
+}  // namespace
+
+TFormMain::TFormMain()
+{
+    Caption = "Stakora";
+    Color = clSilver;
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+
+    Image = MakeImage(this, false, TileSheetBmp());
+    ShapeFade = MakeFrame(this, TColor(5460819));
+    ShapeMain = MakeFrame(this, clBlack);
+    MainImage = MakeImage(this, true, TitleBmp());
+    MainImage->Transparent = true;
+    // The side-panel picture is decoded once here and drawn from its pixels.
+    OptionsImage = std::make_unique<TImage>(this);
+    OptionsImage->Visible = false;
+    OptionsImage->AutoSize = true;
+    LoadJpeg(PanelJpeg(), OptionsImage->Picture());
+    OptionsImage->PictureChanged();
+    OptionsImage->SetParent(this);
+    LoadBmp(IconBmp(), Icon);
+}
+
+TFormMain::~TFormMain()
+{
+    Board.reset();
+    if (FormMain == this)
+        FormMain = nullptr;
+}
+
+void TFormMain::FormCreate(TObject*)
+{
+    DoubleBuffered = true;
+    Board = std::make_unique<TBoard>(this);
+    const int32_t sw = Screen.Width;
+    const int32_t sh = Screen.Height;
+    Width = sw;
+    Height = sh;
+    BorderStyle = bsNone;
+    WindowState = wsMaximized;
+    const int32_t bw = Board->Width;
+    const int32_t bh = Board->Height;
+    Board->Left = sw / 2 - bw / 2;
+    Board->Top = sh / 2 - bh / 2 + bh / 16;
+    ShapeMain->Width = 2 * ShapeMain->Pen.Width + bw;
+    ShapeMain->Height = 2 * ShapeMain->Pen.Width + bh;
+    ShapeMain->Top = Board->Top - ShapeMain->Pen.Width;
+    ShapeMain->Left = Board->Left - ShapeMain->Pen.Width;
+    // The shadow frame's offset is a fixed 5 pixels, not the pen width.
+    ShapeFade->Left = ShapeMain->Left + 5;
+    ShapeFade->Top = ShapeMain->Top + 5;
+    ShapeFade->Width = ShapeMain->Width;
+    ShapeFade->Height = ShapeMain->Height;
+    MainImage->Top = 0;
+    MainImage->Left = sw / 2 - MainImage->Width / 2;
+    TileSet = 0;
+}
+
+void TFormMain::FormShow(TObject*) { Board->NewGame(); }
+
+void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
+{
+    switch (key) {
+    case 49: TileSet = 0; break;
+    case 50: TileSet = 1; break;
+    case 51: TileSet = 2; break;
+    default: break;
+    }
+    Board->HandleKey(sender, key, shift);
+}
+
+void TFormMain::FormPaint(TObject*)
+{
+    const TBitmap& sheet = Image->Picture();
+    if (sheet.Width() <= 0 || sheet.Height() <= 0)
+        return;
+    for (int32_t y = 0; y < Height; y += sheet.Height())
+        for (int32_t x = 0; x < Width; x += sheet.Width())
+            Canvas().Draw(x, y, sheet);
+}

@@ -48,6 +48,8 @@ void TForm::AttachHost(TWindowHost* host)
     if (!host_)
         return;
     host_->SetCaption(Caption);
+    if (Icon.Width() > 0)
+        host_->SetIcon(Icon);
     host_->SetCursorVisible(cursor_ != crNone);
     SyncSurface();
 }

@@ -32,6 +32,8 @@ public:
     TBorderStyle BorderStyle = bsSizeable;
     TWindowState WindowState = wsNormal;
     bool DoubleBuffered = false;
+    // The window's icon; an empty bitmap leaves the window system's default.
+    TBitmap Icon;
 
     int32_t Cursor() const { return cursor_; }
     void SetCursor(int32_t cursor);

@@ -1,0 +1,9 @@
+#pragma once
+#include "TBitmap.h"
+#include <cstdint>
+#include <span>
+
+// Decoders for the pictures the program carries. Each fills the bitmap and
+// returns true, or leaves it untouched and returns false on a malformed file.
+bool LoadBmp(std::span<const uint8_t> file, TBitmap& out);
+bool LoadJpeg(std::span<const uint8_t> file, TBitmap& out);
