@@ -1,1 +1,120 @@
 #include "TSdlBackend.h"
+#include "SdlKeyMap.h"
+#include "TForm.h"
+#include "TSdlWindowHost.h"
+#include "TTimerQueue.h"
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstring>
+
+TSdlBackend::TSdlBackend()
+{
+    // A puzzle game has no business keeping the screen awake or holding on
+    // to the pointer.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "0");
+    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!ok_)
+        return;
+    // On X11 the window surface would otherwise be a GL texture, and bringing
+    // up GL costs far more than the copy it saves for a mostly still picture.
+    // Drivers without a plain framebuffer need the texture, so they keep it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Key presses are all the game reads; composed text would only wake the
+    // input method.
+    SDL_StopTextInput();
+}
+
+TSdlBackend::~TSdlBackend()
+{
+    if (ok_)
+        SDL_Quit();
+}
+
+TScreen TSdlBackend::PrimaryScreen()
+{
+    SDL_Rect b{};
+    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+        return {};
+    return {b.w, b.h};
+}
+
+std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form)
+{
+    SDL_Rect b{};
+    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+        return nullptr;
+    // A borderless window the size of the screen, not exclusive full screen:
+    // no mode switch, and other windows can still come to the front.
+    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, SDL_WINDOW_BORDERLESS);
+    if (!w)
+        return nullptr;
+    return std::make_unique<TSdlWindowHost>(w);
+}
+
+bool TSdlBackend::Wait(SDL_Event& event, bool& got)
+{
+    const auto deadline = TTimerQueue::Instance().NextDeadline();
+    if (!deadline) {
+        got = SDL_WaitEvent(&event) == 1;
+        return got;
+    }
+    const auto left = *deadline - TTimerQueue::Instance().Now();
+    // Rounded up, so that we never wake just before a deadline and spin.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    if (ms <= 0)
+        got = SDL_PollEvent(&event) == 1;
+    else
+        got = SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX))) == 1;
+    return true;
+}
+
+void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        form.Close();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            form.Close();
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            form.PaintAll();
+            form.Present({0, 0, INT32_MAX, INT32_MAX});
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym))
+            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod));
+        break;
+    default:
+        break;
+    }
+}
+
+void TSdlBackend::Run(TForm& form, TWindowHost& window)
+{
+    auto& host = static_cast<TSdlWindowHost&>(window);
+    auto open = [&] { return !form.Closed() && !host.Closed(); };
+    while (open()) {
+        SDL_Event event;
+        bool got = false;
+        if (!Wait(event, got)) {
+            // Without events the program can neither be played nor closed.
+            form.Close();
+            return;
+        }
+        if (got) {
+            Dispatch(form, event);
+            while (open() && SDL_PollEvent(&event))
+                Dispatch(form, event);
+        }
+        if (open())
+            TTimerQueue::Instance().FireDue();
+    }
+}

@@ -1,6 +1,9 @@
 #pragma once
 #include "TBackend.h"
 
+class TSdlWindowHost;
+union SDL_Event;
+
 // The window system on Linux desktops (X11, Wayland) and elsewhere SDL runs.
 class TSdlBackend : public TBackend {
 public:
@@ -13,5 +16,9 @@ public:
     void Run(TForm& form, TWindowHost& window) override;
 
 private:
+    // Waits for the next event or timer deadline; false when SDL fails.
+    bool Wait(SDL_Event& event, bool& got);
+    void Dispatch(TForm& form, const SDL_Event& event);
+
     bool ok_ = false;
 };

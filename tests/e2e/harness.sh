@@ -1,0 +1,98 @@
+# End-to-end harness: source it, then drive the real program on a private X
+# server. Needs Xvfb and xdotool. Set E2E_GAME and E2E_PROBE (the built game
+# and xprobe) before calling e2e_start.
+#
+#   e2e_start 1024x768          Xvfb on a free display, no window manager
+#   e2e_launch                  the game; E2E_PID holds its process id
+#   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
+#   e2e_key Escape ...          real key presses through the X server
+#   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
+#   e2e_pixel X Y               print the colour at a point
+#   e2e_screenshot FILE.png
+#   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
+# Everything started here is stopped when the shell exits.
+
+E2E_XVFB_PID=
+E2E_PID=
+E2E_FAILED=0
+
+e2e_cleanup() {
+  local pid
+  for pid in "$E2E_PID" "$E2E_XVFB_PID"; do
+    [[ -n "$pid" ]] || continue
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  E2E_PID=
+  E2E_XVFB_PID=
+  [[ -n "${E2E_DIR:-}" ]] && rm -rf "$E2E_DIR"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILED=1
+}
+
+e2e_start() {
+  local size=$1 i
+  E2E_DIR=$(mktemp -d)
+  # -displayfd lets the server pick a free display number and report it.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  E2E_XVFB_PID=$!
+  for ((i = 0; i < 500; ++i)); do
+    [[ -s "$E2E_DIR/display" ]] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.01
+  done
+  if [[ ! -s "$E2E_DIR/display" ]]; then
+    cat "$E2E_DIR/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+e2e_launch() {
+  E2E_LAUNCHED=$EPOCHREALTIME
+  "$E2E_GAME" &
+  E2E_PID=$!
+}
+
+# Prints how long the first matching frame took after the launch.
+e2e_wait_frame() {
+  if ! "$E2E_PROBE" wait 10000 "$@" >/dev/null; then
+    e2e_fail "no frame showing $*"
+    return 1
+  fi
+  local now=$EPOCHREALTIME
+  echo "first frame after $(((${now/./} - ${E2E_LAUNCHED/./}) / 1000)) ms"
+}
+
+e2e_key() { xdotool key --delay 30 "$@"; }
+
+e2e_expect() {
+  local out
+  if ! out=$("$E2E_PROBE" expect "$@"); then
+    e2e_fail "$out"
+    return 1
+  fi
+}
+
+e2e_pixel() { "$E2E_PROBE" get "$1" "$2"; }
+
+e2e_screenshot() { "$E2E_PROBE" png "$1"; }
+
+e2e_wait_exit() {
+  local limit=$1 i rc
+  for ((i = 0; i < limit * 100; ++i)); do
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      wait "$E2E_PID"
+      rc=$?
+      E2E_PID=
+      return "$rc"
+    fi
+    sleep 0.01
+  done
+  return 124
+}

@@ -1,0 +1,193 @@
+// Reads the screen of an X server for the end-to-end tests:
+//   xprobe get X Y                      prints the colour at (X, Y) as RRGGBB
+//   xprobe expect X Y RRGGBB...         exits 1 unless every point has its colour
+//   xprobe wait MS X Y RRGGBB...        waits up to MS milliseconds until they all do
+//   xprobe png FILE                     writes the whole screen as a PNG
+// The display is taken from DISPLAY.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <png.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Shot {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;  // 0x00RRGGBB
+    uint32_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+};
+
+int ShiftOf(unsigned long mask)
+{
+    int s = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++s;
+    }
+    return s;
+}
+
+// Reads the screen's rectangle at (left, top), or the whole screen when w is 0.
+bool Grab(Display* d, Shot& out, int left = 0, int top = 0, int w = 0, int h = 0)
+{
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    if (w == 0) {
+        w = a.width;
+        h = a.height;
+    }
+    if (left < 0 || top < 0 || left + w > a.width || top + h > a.height)
+        return false;
+    XImage* img = XGetImage(d, root, left, top, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    a.width = w;
+    a.height = h;
+    out.Width = a.width;
+    out.Height = a.height;
+    out.Pixels.resize(std::size_t(a.width) * std::size_t(a.height));
+    uint32_t p4 = 0;
+    const int rs = ShiftOf(img->red_mask), gs = ShiftOf(img->green_mask), bs = ShiftOf(img->blue_mask);
+    // The usual 24-bit server keeps 32-bit little-endian pixels; read those
+    // directly, anything else through Xlib.
+    const bool plain = img->bits_per_pixel == 32 && img->byte_order == LSBFirst;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            unsigned long p;
+            if (plain)
+                std::memcpy(&p4, img->data + std::ptrdiff_t(y) * img->bytes_per_line + x * 4, 4), p = p4;
+            else
+                p = XGetPixel(img, x, y);
+            const uint32_t r = uint32_t((p & img->red_mask) >> rs) & 0xFF;
+            const uint32_t g = uint32_t((p & img->green_mask) >> gs) & 0xFF;
+            const uint32_t b = uint32_t((p & img->blue_mask) >> bs) & 0xFF;
+            out.Pixels[std::size_t(y) * std::size_t(a.width) + std::size_t(x)] = (r << 16) | (g << 8) | b;
+        }
+    XDestroyImage(img);
+    return true;
+}
+
+struct Point {
+    int X, Y;
+    uint32_t Want;
+};
+
+std::vector<Point> ParsePoints(int argc, char** argv, int from)
+{
+    std::vector<Point> points;
+    for (int i = from; i + 2 < argc; i += 3)
+        points.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), uint32_t(std::strtoul(argv[i + 2], nullptr, 16))});
+    return points;
+}
+
+// Prints every point that differs; returns how many did. A whole-screen
+// grab costs tens of milliseconds, so each point is read on its own.
+int Mismatches(Display* d, const std::vector<Point>& points, bool report)
+{
+    int bad = 0;
+    for (const Point& p : points) {
+        Shot one;
+        const uint32_t got = Grab(d, one, p.X, p.Y, 1, 1) ? one.At(0, 0) : 0xFFFFFFFFu;
+        if (got != p.Want) {
+            ++bad;
+            if (report)
+                std::printf("(%d,%d): want %06X, got %06X\n", p.X, p.Y, p.Want, got);
+        }
+    }
+    return bad;
+}
+
+bool WritePng(const Shot& s, const char* path)
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(s.Width), png_uint_32(s.Height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(std::size_t(s.Width) * 3);
+    for (int y = 0; y < s.Height; ++y) {
+        for (int x = 0; x < s.Width; ++x) {
+            const uint32_t p = s.At(x, y);
+            row[std::size_t(x) * 3] = png_byte(p >> 16);
+            row[std::size_t(x) * 3 + 1] = png_byte(p >> 8);
+            row[std::size_t(x) * 3 + 2] = png_byte(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: xprobe get X Y | expect X Y RRGGBB... | wait MS X Y RRGGBB... | png FILE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "xprobe: cannot open display\n");
+        return 2;
+    }
+    const std::string cmd = argv[1];
+    Shot s;
+    int rc = 2;
+    if (cmd == "get" && argc == 4) {
+        if (Grab(d, s, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1)) {
+            std::printf("%06X\n", s.At(0, 0));
+            rc = 0;
+        } else {
+            rc = 1;
+        }
+    } else if (cmd == "expect" && argc >= 5 && (argc - 2) % 3 == 0) {
+        rc = Mismatches(d, ParsePoints(argc, argv, 2), true) ? 1 : 0;
+    } else if (cmd == "wait" && argc >= 6 && (argc - 3) % 3 == 0) {
+        const auto points = ParsePoints(argc, argv, 3);
+        const auto start = std::chrono::steady_clock::now();
+        const auto limit = start + std::chrono::milliseconds(std::atoi(argv[2]));
+        for (;;) {
+            const bool done = Mismatches(d, points, false) == 0;
+            if (done || std::chrono::steady_clock::now() >= limit) {
+                if (!done)
+                    Mismatches(d, points, true);
+                rc = done ? 0 : 1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s after %.1f ms\n", rc == 0 ? "matched" : "timed out", ms);
+    } else if (cmd == "png" && argc == 3) {
+        rc = Grab(d, s) && WritePng(s, argv[2]) ? 0 : 1;
+    } else {
+        XCloseDisplay(d);
+        return Usage();
+    }
+    XCloseDisplay(d);
+    return rc;
+}
