@@ -1,0 +1,36 @@
+#pragma once
+#include "TBackend.h"
+#include "TBoard.h"
+#include "TFormMain.h"
+#include <cstdint>
+#include <memory>
+
+// A main window and its board as the program has them right after start-up,
+// composing into the form's own bitmap since no window system is attached.
+// Given a backend, the form gets a real window and presents into it.
+// Kinds come from a fixed cycle, so every run deals the same pieces.
+class TBoardRig {
+public:
+    explicit TBoardRig(TBackend* backend = nullptr);
+    ~TBoardRig();
+
+    TFormMain& Form() { return *form_; }
+    TBoard& Board() { return *form_->Board; }
+
+    // Rows 1..19 hold nine bricks each, the hole moving along the rows; the
+    // falling straight piece stands at the top with its shadow and the plate
+    // shown, so that a paint draws every kind of thing it can draw.
+    void FillHeapForPaint();
+    // Rows 16..19 lack only column 9, a few bricks lie above them, and a
+    // standing straight piece rests in column 9: the next tick locks it and
+    // clears four rows.
+    void PrepareFourRowClear();
+
+private:
+    void ClearHeap();
+    void AddBrick(int32_t col, int32_t row, int32_t kind);
+
+    std::unique_ptr<TWindowHost> window_;
+    std::unique_ptr<TFormMain> form_;
+    uint8_t nextKind_ = 0;
+};
