@@ -1,1 +1,405 @@
 #include "TBoard.h"
+#include "TForm.h"
+#include "TFormMain.h"
+#include <chrono>
+#include <climits>
+
+namespace {
+
+constexpr uint16_t vkReturn = 13;
+constexpr uint16_t vkEscape = 27;
+constexpr uint16_t vkSpace = 32;
+constexpr uint16_t vkLeft = 37;
+constexpr uint16_t vkUp = 38;
+constexpr uint16_t vkRight = 39;
+constexpr uint16_t vkDown = 40;
+constexpr uint16_t vk1 = 49;
+constexpr uint16_t vk3 = 51;
+constexpr uint16_t vkP = 80;
+constexpr uint16_t vkQ = 81;
+
+constexpr int32_t kCols = 10;
+constexpr int32_t kRows = 20;
+constexpr int32_t kCell = 25;
+
+}  // namespace
+
+TBoard::TBoard(TObject* owner) : TGraphicControl(owner)
+{
+    random_.seed(uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    NextKind = [this] { return uint8_t(std::uniform_int_distribution<int>(0, 10)(random_)); };
+    Opaque = true;
+    Msg = std::make_unique<TMsg>();
+    SetParent(dynamic_cast<TForm*>(owner));
+    Width = 251;
+    Height = 501;
+    PanelWidth = Width / 2 + Width / 8;
+    Width = Width + PanelWidth;
+    Buffer = std::make_unique<TBitmap>(Width, Height);
+    Timer = std::make_unique<TTimer>();
+    Timer->SetInterval(1000);
+    Timer->SetEnabled(false);
+    Timer->OnTimer = [this](TObject* sender) { TimerTick(sender); };
+    Timer->Tag = gsFresh;
+    DrawPanel();
+    MsgVisible = true;
+}
+
+TBoard::~TBoard() = default;
+
+void TBoard::AddShape() { Shapes.Add(std::make_unique<TShape>(NextKind())); }
+
+void TBoard::NextShape()
+{
+    AddShape();
+    Shapes.Delete(0);
+    DrawNext();
+    DrawCounters();
+}
+
+TBrick* TBoard::BrickAt(int32_t col, int32_t row) const
+{
+    for (const auto& b : Bricks)
+        if (b->X == col && b->Y == row)
+            return b.get();
+    return nullptr;
+}
+
+bool TBoard::CanMoveDown() const
+{
+    const TShape* s = Current();
+    if (s->Pos.Y + s->Extent(emMaxY) - 1 >= kRows - 1)
+        return false;
+    for (const auto& b : s->Bricks)
+        if (BrickAt(b->X + s->Pos.X - 1, b->Y + s->Pos.Y))
+            return false;
+    return true;
+}
+
+bool TBoard::CanMoveLeft() const
+{
+    const TShape* s = Current();
+    if (s->Pos.X == 0)
+        return false;
+    for (const auto& b : s->Bricks)
+        if (BrickAt(b->X + s->Pos.X - 2, b->Y + s->Pos.Y - 1))
+            return false;
+    return true;
+}
+
+bool TBoard::CanMoveRight() const
+{
+    const TShape* s = Current();
+    if (s->Pos.X + s->Extent(emMaxX) - 1 == kCols - 1)
+        return false;
+    for (const auto& b : s->Bricks)
+        if (BrickAt(b->X + s->Pos.X, b->Y + s->Pos.Y - 1))
+            return false;
+    return true;
+}
+
+bool TBoard::CanRotate() const
+{
+    // A turn maps (X, Y) to (H + 1 - Y, X); the turned piece must stay inside
+    // the well and off the heap, as no later test would catch it.
+    const TShape* s = Current();
+    const int32_t h = s->Extent(emMaxY);
+    if (h + s->Pos.X > kCols)
+        return false;
+    for (const auto& b : s->Bricks) {
+        const int32_t col = h - b->Y + s->Pos.X;
+        const int32_t row = b->X + s->Pos.Y - 1;
+        if (row > kRows - 1 || BrickAt(col, row))
+            return false;
+    }
+    return true;
+}
+
+void TBoard::FindLanding(TLandingInfo& info) const
+{
+    const TShape* s = Current();
+    const int32_t h = s->Extent(emMaxY);
+    info.Found = false;
+    int32_t d = 1;
+    int32_t last = 0;
+    do {
+        for (const auto& b : s->Bricks) {
+            const int32_t r = b->Y + s->Pos.Y - 1;
+            last = r;
+            if (BrickAt(b->X + s->Pos.X - 1, r + d)) {
+                info.X = s->Pos.X;
+                info.Y = s->Pos.Y + d - 1;
+                if (h + info.Y >= kRows)
+                    info.Y = kRows - h;
+                info.Row = r + d;
+                info.Found = true;
+                return;
+            }
+        }
+        ++d;
+    } while (d + last <= kRows - 1);
+    if (d + last == kRows) {
+        info.X = s->Pos.X;
+        info.Y = kRows - h;
+        info.Row = kRows;
+        info.Found = true;
+    }
+}
+
+bool TBoard::UpdateShadow()
+{
+    TLandingInfo info;
+    FindLanding(info);
+    if (!info.Found) {
+        // The last brick already lies on the bottom row: the floor holds the piece.
+        info.X = Current()->Pos.X;
+        info.Y = kRows - Current()->Extent(emMaxY);
+        info.Row = kRows;
+    }
+    const bool visible = info.Row - Current()->Pos.Y > 10;
+    Current()->SetShadow({info.X, info.Y});
+    ShadowDepth = info.Row - Current()->Pos.Y;
+    return visible;
+}
+
+void TBoard::ShowMsg(const std::string& text)
+{
+    Msg->SetText(text);
+    MsgVisible = true;
+}
+
+void TBoard::Land()
+{
+    const TShape* s = Current();
+    if (s->Pos.Y - s->Extent(emMaxY) < 0) {
+        Timer->Tag = gsOver;
+        ShowMsg("Game Over");
+        Timer->SetEnabled(false);
+        return;
+    }
+    for (const auto& b : s->Bricks) {
+        const int32_t c = b->X + s->Pos.X - 1;
+        const int32_t r = b->Y + s->Pos.Y - 1;
+        // The heap and Rows must agree cell for cell, so nothing outside the
+        // well and nothing on an occupied cell is locked.
+        if (c < 0 || c >= kCols || r < 0 || r >= kRows || BrickAt(c, r))
+            continue;
+        Bricks.Add(std::make_unique<TBrick>(this, TPoint{c, r}, s->Kind, kCell, kCell));
+        Rows[std::size_t(r)][std::size_t(c)] = '1';
+    }
+    ClearLines();
+    NextShape();
+}
+
+void TBoard::ClearLines()
+{
+    for (int32_t i = 0; i < kRows; ++i) {
+        if (Rows[std::size_t(i)].find('0') != std::string::npos)
+            continue;
+        for (int32_t j = 0; j < kCols; ++j)
+            if (TBrick* b = BrickAt(j, i))
+                Bricks.Remove(b);
+        for (const auto& b : Bricks)
+            if (b->Y < i)
+                b->SetPos({b->X, b->Y + 1});
+        for (int32_t k = i; k >= 1; --k)
+            Rows[std::size_t(k)] = Rows[std::size_t(k - 1)];
+        ++Lines;
+        // The score stops at its largest value rather than overflowing.
+        const int64_t score = int64_t(Score) + int64_t(Level) * Lines;
+        Score = score > INT32_MAX ? INT32_MAX : int32_t(score);
+        Level = Lines / 5 + 1;
+        Timer->SetInterval(uint32_t(1000 - (Level % 10) * 100));
+    }
+}
+
+void TBoard::Drop()
+{
+    while (CanMoveDown())
+        Current()->SetPos({Current()->Pos.X, Current()->Pos.Y + 1});
+    Land();
+}
+
+void TBoard::NewGame()
+{
+    Bricks.Clear();
+    Shapes.Clear();
+    AddShape();
+    AddShape();
+    ResetGame("Start Game");
+}
+
+void TBoard::RestartGame()
+{
+    Bricks.Clear();
+    ResetGame("Restart Game");
+}
+
+void TBoard::ResetGame(const std::string& text)
+{
+    Lines = 0;
+    Level = 1;
+    Score = 0;
+    for (std::string& row : Rows)
+        row.assign(kCols, '0');
+    DrawNext();
+    DrawCounters();
+    ShadowVisible = UpdateShadow();
+    Timer->Tag = gsPrepared;
+    Timer->SetInterval(1000);
+    Msg->SetText(text);
+}
+
+void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState)
+{
+    if (key >= vk1 && key <= vk3) {
+        Repaint();
+        DrawNext();
+    }
+    if (Timer->Enabled()) {
+        if (key == vkLeft && CanMoveLeft())
+            Current()->MoveX(-1);
+        else if (key == vkRight && CanMoveRight())
+            Current()->MoveX(1);
+        if (CanMoveDown()) {
+            switch (key) {
+            case vkEscape:
+            case vkQ:
+                Timer->Tag = key;
+                ShowMsg("Game Over");
+                Timer->SetEnabled(false);
+                break;
+            case vkSpace:
+                Drop();
+                break;
+            case vkUp:
+                if (CanRotate())
+                    Current()->Rotate();
+                break;
+            case vkDown:
+                Current()->MoveY(1);
+                break;
+            case vkP:
+                Timer->Tag = gsPaused;
+                ShowMsg(" Paused");
+                Timer->SetEnabled(false);
+                break;
+            default:
+                break;
+            }
+            ShadowVisible = UpdateShadow();
+        } else {
+            Land();
+        }
+    } else if (key == vkReturn) {
+        switch (Timer->Tag) {
+        case gsOver:
+        case gsEscape:
+        case gsQuit:
+            Timer->Tag = gsFresh;
+            Msg->SetText("Game Start");
+            break;
+        case gsPaused:
+            MsgVisible = false;
+            Timer->SetEnabled(true);
+            break;
+        case gsPrepared:
+            Timer->SetEnabled(true);
+            MsgVisible = false;
+            RestartGame();
+            break;
+        case gsFresh:
+            Timer->SetEnabled(true);
+            MsgVisible = false;
+            NewGame();
+            break;
+        default:
+            break;
+        }
+    } else if (key == vkEscape || key == vkQ) {
+        FormMain->Close();
+    }
+    Repaint();
+}
+
+void TBoard::TimerTick(TObject*)
+{
+    if (!CanMoveDown())
+        Land();
+    else
+        Current()->MoveY(1);
+    ShadowVisible = UpdateShadow();
+    Repaint();
+}
+
+void TBoard::Paint()
+{
+    if (Shapes.Count() == 0)
+        return;
+    TCanvas& canvas = Buffer->Canvas();
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Color = RGB(105, 105, 105);
+    TRect rect;
+    for (int32_t r = 0; r < kRows; ++r)
+        for (int32_t c = 0; c < kCols; ++c) {
+            rect = {kCell * c, kCell * r, kCell * c + 26, kCell * r + 26};
+            canvas.Rectangle(rect);
+        }
+    const TShape* s = Current();
+    for (const auto& b : s->Bricks) {
+        rect.Left = kCell * (b->X + s->Pos.X - 1);
+        rect.Top = kCell * (b->Y + s->Pos.Y - 1);
+        rect.Right = rect.Left + 26;
+        rect.Bottom = rect.Top + 26;
+        b->Draw(canvas, rect);
+        if (ShadowVisible) {
+            rect.Left = kCell * (b->X + s->Shadow.X - 1);
+            rect.Top = kCell * (b->Y + s->Shadow.Y - 1);
+            rect.Right = rect.Left + 26;
+            rect.Bottom = rect.Top + 26;
+            b->DrawShade(canvas, rect, ShadowDepth - 10);
+        }
+    }
+    for (const auto& b : Bricks) {
+        rect = {kCell * b->X, kCell * b->Y, kCell * b->X + 26, kCell * b->Y + 26};
+        b->Draw(canvas, rect);
+    }
+    if (MsgVisible)
+        BitBlt(&canvas, 10, 160, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+    BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
+}
+
+void TBoard::DrawPanel()
+{
+    FormMain->SetCursor(crNone);
+    TCanvas& canvas = Buffer->Canvas();
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clSilver;
+    canvas.FillRect(ClientRect());
+    canvas.Draw(252, 0, FormMain->OptionsImage->Picture());
+}
+
+void TBoard::DrawNext()
+{
+    DrawPanel();
+    const TShape* next = Next();
+    const uint8_t w = next->Extent(emMaxX);
+    const int32_t offset = (100 - kCell * w) / 2;
+    for (const auto& b : next->Bricks) {
+        const int32_t left = kCell * b->X + offset + 252;
+        const int32_t top = kCell * b->Y + 60;
+        b->Draw(Buffer->Canvas(), {left, top, left + 26, top + 26});
+    }
+    DrawCounters();
+}
+
+void TBoard::DrawCounters()
+{
+    TCanvas& canvas = Buffer->Canvas();
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = 20;
+    canvas.Font.Color = clBlue;
+    canvas.TextOut(330, 218, std::to_string(Lines));
+    canvas.TextOut(330, 266, std::to_string(Level));
+    canvas.TextOut(330, 317, std::to_string(Score));
+}

@@ -82,5 +82,10 @@ public:
     void DrawCounters();
 
 private:
+    // Whether the Up key may turn the current piece.
+    bool CanRotate() const;
+    // The part that NewGame and RestartGame share once the pieces are dealt.
+    void ResetGame(const std::string& text);
+
     std::mt19937 random_;
 };

@@ -1,0 +1,66 @@
+#pragma once
+#include "TBoard.h"
+#include "TFormMain.h"
+#include <deque>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace key {
+constexpr uint16_t Enter = 13;
+constexpr uint16_t Esc = 27;
+constexpr uint16_t Space = 32;
+constexpr uint16_t Left = 37;
+constexpr uint16_t Up = 38;
+constexpr uint16_t Right = 39;
+constexpr uint16_t Down = 40;
+constexpr uint16_t One = 49;
+constexpr uint16_t Two = 50;
+constexpr uint16_t Three = 51;
+constexpr uint16_t P = 80;
+constexpr uint16_t Q = 81;
+}  // namespace key
+
+// A main window at 1024 x 768 without a window host, its board dealt from a
+// queue of kinds the test chooses (kind 0 once the queue runs dry).
+class BoardFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new window and board, as if the program had started again.
+    void Reset()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    TBoard& Board() { return *form_->Board; }
+    TShape& Current() { return *Board().Current(); }
+
+    // Queues kinds for the pieces still to come.
+    void Queue(std::initializer_list<uint8_t> kinds) { kinds_.insert(kinds_.end(), kinds); }
+    // A new game whose current and next piece are the two kinds given.
+    void Deal(uint8_t current, uint8_t next);
+    // Deals, then starts play as Enter does at start-up.
+    void Play(uint8_t current, uint8_t next);
+
+    void Key(uint16_t k, TShiftState shift = 0) { form_->KeyDown(k, shift); }
+    void Tick() { Board().TimerTick(Board().Timer.get()); }
+
+    // Lays a heap brick straight into the heap and the row strings.
+    void Put(int32_t col, int32_t row, int32_t kind = 0);
+    // Fills a row except for the columns named in holes ("0" = hole).
+    void FillRow(int32_t row, const std::string& pattern);
+
+    // The heap, read from the bricks, as 20 lines of ten '0'/'1'.
+    std::string HeapText() const;
+    // The row strings as 20 lines.
+    std::string RowsText() const;
+    // Checks that the bricks and Rows agree cell for cell within the well.
+    void ExpectHeapConsistent() const;
+
+    std::unique_ptr<TFormMain> form_;
+    std::deque<uint8_t> kinds_;
+};

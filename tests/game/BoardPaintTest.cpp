@@ -1,0 +1,256 @@
+#include "BoardFixture.h"
+#include "TextEngine.h"
+#include <algorithm>
+
+namespace {
+
+constexpr TPixel kWell = MakePixel(105, 105, 105);
+constexpr TPixel kSilver = ColorToPixel(clSilver);
+constexpr TPixel kMarker = MakePixel(250, 0, 250);
+
+class BoardPaintTest : public BoardFixture {
+protected:
+    const TBitmap& Buffer() { return *Board().Buffer; }
+    const TBitmap& Sheet() { return form_->Image->Picture(); }
+    const TBitmap& PanelPicture() { return form_->OptionsImage->Picture(); }
+
+    // A board with the plate and the shadow off, so only cells and bricks show.
+    void Plain(uint8_t current, uint8_t next)
+    {
+        Deal(current, next);
+        Board().MsgVisible = false;
+        Board().ShadowVisible = false;
+    }
+
+    // Whether the 25 x 25 block at (x, y) of the buffer is the tile of the kind.
+    ::testing::AssertionResult IsTile(int32_t x, int32_t y, int32_t kind)
+    {
+        for (int32_t dy = 0; dy < 25; ++dy)
+            for (int32_t dx = 0; dx < 25; ++dx)
+                if (Buffer().Pixel(x + dx, y + dy) != Sheet().Pixel(25 * kind + dx, 25 * form_->TileSet + dy))
+                    return ::testing::AssertionFailure() << "differs at " << x + dx << "," << y + dy;
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult IsFilled(int32_t left, int32_t top, int32_t right, int32_t bottom, TPixel p)
+    {
+        for (int32_t y = top; y <= bottom; ++y)
+            for (int32_t x = left; x <= right; ++x)
+                if (Buffer().Pixel(x, y) != p)
+                    return ::testing::AssertionFailure()
+                           << std::hex << Buffer().Pixel(x, y) << " at " << std::dec << x << "," << y;
+        return ::testing::AssertionSuccess();
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardPaintTest, WithoutPiecesNothingIsPainted)
+{
+    Reset();
+    TFormMain form;
+    FormMain = &form;
+    form.DoCreate();
+    form.PaintAll();
+    EXPECT_EQ(form.Board->Buffer->Pixel(0, 0), kSilver);
+    form.Board->Paint();
+    EXPECT_EQ(form.Board->Buffer->Pixel(0, 0), kSilver);
+    EXPECT_EQ(form.Board->Buffer->Pixel(125, 250), kSilver);
+    FormMain = form_.get();
+}
+
+TEST_F(BoardPaintTest, BricksFillExactlyTheirCells)
+{
+    Plain(0, 0);
+    Put(0, 0, 3);
+    Put(9, 19, 10);
+    Board().Paint();
+    EXPECT_TRUE(IsTile(0, 0, 3));
+    EXPECT_EQ(Buffer().Pixel(25, 0), kWell);
+    EXPECT_EQ(Buffer().Pixel(0, 25), kWell);
+    EXPECT_TRUE(IsTile(225, 475, 10));
+    EXPECT_EQ(Buffer().Pixel(224, 475), kWell);
+    EXPECT_EQ(Buffer().Pixel(225, 474), kWell);
+    EXPECT_EQ(Buffer().Pixel(250, 499), kSilver);
+    EXPECT_EQ(Buffer().Pixel(249, 500), kSilver);
+    EXPECT_TRUE(IsTile(125, 0, 0));
+}
+
+TEST_F(BoardPaintTest, WellIsEvenGreyAndTheStripsStaySilver)
+{
+    Plain(4, 0);
+    Board().Paint();
+    Current().SetPos({6, 19});
+    Board().Paint();
+    EXPECT_TRUE(IsFilled(0, 0, 149, 474, kWell));
+    EXPECT_TRUE(IsFilled(250, 0, 251, 500, kSilver));
+    EXPECT_TRUE(IsFilled(0, 500, 249, 500, kSilver));
+    EXPECT_TRUE(IsFilled(399, 0, 406, 500, kSilver));
+    EXPECT_TRUE(IsFilled(252, 497, 398, 500, kSilver));
+}
+
+TEST_F(BoardPaintTest, ShadeGreyDependsOnTheShadowDepth)
+{
+    const struct {
+        int32_t posY;
+        int32_t depth;
+        uint8_t grey;
+    } cases[] = {{0, 20, 85}, {9, 11, 103}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        Plain(0, 0);
+        Current().SetPos({5, c.posY});
+        Board().ShadowVisible = Board().UpdateShadow();
+        ASSERT_EQ(Board().ShadowDepth, c.depth);
+        Board().Paint();
+        EXPECT_TRUE(IsFilled(125, 475, 149, 499, MakePixel(c.grey, c.grey, c.grey)));
+        EXPECT_EQ(Buffer().Pixel(124, 475), kWell);
+        EXPECT_EQ(Buffer().Pixel(150, 499), kWell);
+        EXPECT_EQ(Buffer().Pixel(125, 474), kWell);
+        EXPECT_EQ(Buffer().Pixel(125, 500), kSilver);
+        EXPECT_TRUE(IsTile(125, 25 * c.posY, 0));
+    }
+    Plain(0, 0);
+    Current().SetPos({5, 10});
+    Board().ShadowVisible = Board().UpdateShadow();
+    Board().Paint();
+    EXPECT_TRUE(IsFilled(125, 475, 149, 499, kWell));
+}
+
+TEST_F(BoardPaintTest, ShadeOfEachBrickFollowsItsBrick)
+{
+    // The T's shade lies over the next brick's cell; a later brick covers it.
+    Plain(8, 0);
+    Current().SetShadow({4, 1});
+    Board().ShadowVisible = true;
+    Board().ShadowDepth = 20;
+    Board().Paint();
+    const TPixel shade = MakePixel(85, 85, 85);
+    EXPECT_TRUE(IsTile(100, 0, 8));
+    EXPECT_TRUE(IsTile(125, 25, 8));
+    EXPECT_TRUE(IsFilled(100, 25, 124, 49, shade));
+    EXPECT_TRUE(IsFilled(150, 25, 174, 49, shade));
+    EXPECT_TRUE(IsFilled(125, 50, 149, 74, shade));
+}
+
+TEST_F(BoardPaintTest, PlateCoversExactlyItsArea)
+{
+    Plain(0, 0);
+    Put(0, 6, 2);
+    Put(1, 7, 2);
+    Board().MsgVisible = true;
+    TBitmap& plate = *Board().Msg->Bitmap;
+    plate.Canvas().FillPixels({0, 0, plate.Width(), plate.Height()}, kMarker);
+    Board().Paint();
+    EXPECT_TRUE(IsFilled(10, 160, 229, 279, kMarker));
+    EXPECT_EQ(Buffer().Pixel(9, 160), Sheet().Pixel(50 + 9, 10));
+    EXPECT_EQ(Buffer().Pixel(230, 200), kWell);
+    EXPECT_EQ(Buffer().Pixel(100, 159), kWell);
+    EXPECT_EQ(Buffer().Pixel(100, 280), kWell);
+    EXPECT_EQ(Buffer().Pixel(229, 279), kMarker);
+}
+
+TEST_F(BoardPaintTest, AMovedPieceLeavesPlainGrey)
+{
+    Plain(3, 0);
+    Board().Paint();
+    EXPECT_TRUE(IsTile(100, 0, 3));
+    Current().SetPos({4, 5});
+    Board().Paint();
+    EXPECT_TRUE(IsFilled(100, 0, 149, 49, kWell));
+    EXPECT_TRUE(IsTile(100, 125, 3));
+    EXPECT_TRUE(IsTile(125, 150, 3));
+}
+
+TEST_F(BoardPaintTest, PaintCopiesTheWholeBufferToTheWindow)
+{
+    Plain(3, 4);
+    form_->PaintAll();
+    Current().SetPos({0, 19});
+    Board().Repaint();
+    const TBitmap& surface = form_->Surface();
+    const int32_t left = Board().Left;
+    const int32_t top = Board().Top;
+    for (int32_t y = 0; y < 501; ++y)
+        for (int32_t x = 0; x < 407; ++x)
+            ASSERT_EQ(surface.Pixel(left + x, top + y), Buffer().Pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(BoardPaintTest, NextPieceIsCentredInThePreview)
+{
+    const struct {
+        uint8_t kind;
+        int32_t left, right, bottom;
+    } cases[] = {
+        {0, 314, 338, 109}, {7, 302, 351, 109}, {9, 302, 351, 134}, {10, 289, 363, 109},
+        {8, 289, 363, 134}, {4, 277, 376, 109}, {2, 289, 363, 134},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        Deal(0, c.kind);
+        const TShape& next = *Board().Next();
+        int32_t left = 1000, right = 0, bottom = 0;
+        for (int i = 0; i < next.Count(); ++i) {
+            const int32_t w = next.Extent(emMaxX);
+            const int32_t x = 277 + (100 - 25 * w) / 2 + 25 * (next.Brick(i)->X - 1);
+            const int32_t y = 85 + 25 * (next.Brick(i)->Y - 1);
+            EXPECT_TRUE(IsTile(x, y, c.kind));
+            left = std::min(left, x);
+            right = std::max(right, x + 24);
+            bottom = std::max(bottom, y + 24);
+        }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+        EXPECT_EQ(bottom, c.bottom);
+        EXPECT_EQ(Buffer().Pixel(c.left - 1, 85), PanelPicture().Pixel(c.left - 1 - 252, 85));
+        EXPECT_EQ(Buffer().Pixel(c.right + 1, 85), PanelPicture().Pixel(c.right + 1 - 252, 85));
+        EXPECT_EQ(Buffer().Pixel(c.left, 84), PanelPicture().Pixel(c.left - 252, 84));
+        EXPECT_EQ(Buffer().Pixel(c.left, c.bottom + 1), PanelPicture().Pixel(c.left - 252, c.bottom + 1));
+    }
+}
+
+TEST_F(BoardPaintTest, PanelShowsThePictureOnSilver)
+{
+    Deal(0, 0);
+    const TBitmap& picture = PanelPicture();
+    ASSERT_EQ(picture.Width(), 147);
+    ASSERT_EQ(picture.Height(), 497);
+    for (int32_t y : {0, 40, 300, 496})
+        for (int32_t x : {0, 20, 146})
+            EXPECT_EQ(Buffer().Pixel(252 + x, y), picture.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(form_->Cursor(), crNone);
+}
+
+TEST_F(BoardPaintTest, DigitKeysRedrawThePreviewWithTheNewTiles)
+{
+    Deal(0, 5);
+    Key(key::Three);
+    EXPECT_TRUE(IsTile(289, 85, 5));
+    Key(key::One);
+    EXPECT_TRUE(IsTile(289, 85, 5));
+}
+
+TEST_F(BoardPaintTest, CountersAreWrittenInBlueBesideTheirLabels)
+{
+    TFont font;
+    font.Name = "Arial";
+    font.Size = 20;
+    if (TextEngine::Measure(font, "0").Width == 0)
+        GTEST_SKIP() << "the text engine draws nothing yet";
+    Deal(0, 0);
+    auto blueIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        int n = 0;
+        for (int32_t y = top; y <= bottom; ++y)
+            for (int32_t x = left; x <= right; ++x) {
+                const TPixel p = Buffer().Pixel(x, y);
+                const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+                n += b > r + 80 && b > g + 80;
+            }
+        return n;
+    };
+    for (int32_t top : {218, 266, 317}) {
+        SCOPED_TRACE(top);
+        EXPECT_GT(blueIn(330, top, 406, top + 31), 20);
+        EXPECT_EQ(blueIn(300, top, 329, top + 31), 0);
+    }
+}
