@@ -1,0 +1,25 @@
+#pragma once
+#include "TWindowHost.h"
+#include <vector>
+
+// A window host without a window: it keeps the pixels and remembers what
+// it was asked to show.
+class FakeWindowHost : public TWindowHost {
+public:
+    FakeWindowHost(int32_t width, int32_t height) : bitmap_(width, height) {}
+
+    TBitmap& Surface() override { return bitmap_; }
+    void Present(const TRect& rect) override { Presented.push_back(rect); }
+    void SetCursorVisible(bool visible) override { CursorVisible = visible; }
+    void SetCaption(const std::string& caption) override { Caption = caption; }
+    void SetIcon(const TBitmap&) override {}
+    void Close() override { Closed = true; }
+
+    std::vector<TRect> Presented;
+    bool CursorVisible = true;
+    std::string Caption;
+    bool Closed = false;
+
+private:
+    TBitmap bitmap_;
+};

@@ -1,0 +1,143 @@
+#include "FakeWindowHost.h"
+#include "TControl.h"
+#include "TForm.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TPixel kSilver = ColorToPixel(clSilver);
+constexpr TPixel kWall = 0x102030;
+
+// Fills its whole rectangle with one colour and notes that it painted.
+class Patch : public TControl {
+public:
+    Patch(TForm* form, std::vector<std::string>& log, std::string name, TPixel colour, TRect bounds)
+        : TControl(form), log_(log), name_(std::move(name)), colour_(colour)
+    {
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        SetParent(form);
+    }
+
+    void Paint() override
+    {
+        log_.push_back(name_);
+        Canvas().Brush.Color = PixelToColor(colour_);
+        Canvas().FillRect(ClientRect());
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+    TPixel colour_;
+};
+
+// A 40 x 30 form whose OnPaint covers the left half with a wall colour and
+// two overlapping patches, the later one in front.
+class FormPaintTest : public ::testing::Test {
+protected:
+    FormPaintTest()
+    {
+        form.Width = 40;
+        form.Height = 30;
+        form.OnPaint = [this](TObject*) {
+            log.push_back("OnPaint");
+            form.Canvas().Brush.Color = PixelToColor(kWall);
+            form.Canvas().FillRect({0, 0, 20, 30});
+        };
+        form.AttachHost(&host);
+    }
+
+    TPixel At(int x, int y) { return host.Surface().Pixel(x, y); }
+
+    FakeWindowHost host{40, 30};
+    TForm form;
+    std::vector<std::string> log;
+    Patch back{&form, log, "back", 0xAA0000, {5, 5, 25, 25}};
+    Patch front{&form, log, "front", 0x00BB00, {15, 10, 35, 20}};
+};
+
+TEST_F(FormPaintTest, PaintsBackgroundThenOnPaintThenControlsBackToFront)
+{
+    form.PaintAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"OnPaint", "back", "front"}));
+    EXPECT_EQ(At(39, 0), kSilver);   // only the background colour
+    EXPECT_EQ(At(0, 0), kWall);      // OnPaint over the background
+    EXPECT_EQ(At(6, 6), 0xAA0000u);  // control over OnPaint
+    EXPECT_EQ(At(16, 11), 0x00BB00u);
+    EXPECT_EQ(At(24, 19), 0x00BB00u);  // the later control in front
+    EXPECT_EQ(At(34, 19), 0x00BB00u);
+    EXPECT_EQ(At(35, 19), kSilver);
+}
+
+TEST_F(FormPaintTest, AHiddenControlDoesNotPaint)
+{
+    back.Visible = false;
+    form.PaintAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"OnPaint", "front"}));
+    EXPECT_EQ(At(6, 6), kWall);
+    EXPECT_EQ(At(24, 24), kSilver);
+}
+
+TEST_F(FormPaintTest, PaintingARegionTouchesNothingOutsideIt)
+{
+    form.PaintAll();
+    host.Surface().Canvas().FillPixels({0, 0, 40, 30}, 0x123456);
+    form.PaintRegion({30, 0, 40, 30});
+    EXPECT_EQ(At(29, 15), 0x123456u);
+    EXPECT_EQ(At(30, 15), 0x00BB00u);
+    EXPECT_EQ(At(35, 15), kSilver);
+}
+
+TEST_F(FormPaintTest, AnOpaqueControlRepaintsJustItselfAndPresentsItsRectangle)
+{
+    form.PaintAll();
+    log.clear();
+    back.Opaque = true;
+    back.Repaint();
+    EXPECT_EQ(log, (std::vector<std::string>{"back"}));
+    ASSERT_EQ(host.Presented.size(), 1u);
+    EXPECT_EQ(host.Presented[0], (TRect{5, 5, 25, 25}));
+}
+
+TEST_F(FormPaintTest, AnOrdinaryControlRepaintsWhateverLiesInItsRectangle)
+{
+    form.PaintAll();
+    log.clear();
+    front.Repaint();
+    EXPECT_EQ(log, (std::vector<std::string>{"OnPaint", "back", "front"}));
+    EXPECT_EQ(host.Presented, (std::vector<TRect>{{15, 10, 35, 20}}));
+}
+
+TEST_F(FormPaintTest, AHiddenControlNeitherRepaintsNorPresents)
+{
+    front.Visible = false;
+    front.Repaint();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(host.Presented.empty());
+}
+
+TEST_F(FormPaintTest, PresentIsCutToTheWindow)
+{
+    form.Present({-5, 20, 100, 100});
+    EXPECT_EQ(host.Presented, (std::vector<TRect>{{0, 20, 40, 30}}));
+}
+
+TEST_F(FormPaintTest, TheHostTakesCaptionAndPointer)
+{
+    TForm other;
+    other.Caption = "Stakora";
+    other.SetCursor(crNone);
+    FakeWindowHost h(4, 4);
+    other.AttachHost(&h);
+    EXPECT_EQ(h.Caption, "Stakora");
+    EXPECT_FALSE(h.CursorVisible);
+    other.SetCursor(crDefault);
+    EXPECT_TRUE(h.CursorVisible);
+    other.Close();
+    EXPECT_TRUE(other.Closed());
+    EXPECT_TRUE(h.Closed);
+}
+
+}  // namespace

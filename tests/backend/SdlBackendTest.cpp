@@ -1,0 +1,163 @@
+#include "TForm.h"
+#include "TSdlBackend.h"
+#include "TSdlWindowHost.h"
+#include "TTimer.h"
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A real SDL window on the offscreen driver, attached to a bare form.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        backend = std::make_unique<TSdlBackend>();
+        ASSERT_TRUE(backend->Ok()) << SDL_GetError();
+        screen = backend->PrimaryScreen();
+        form.Caption = "Stakora";
+        form.Color = RGB(10, 20, 30);
+        form.Width = screen.Width;
+        form.Height = screen.Height;
+        form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
+        auto w = backend->CreateWindow(form);
+        ASSERT_NE(w, nullptr) << SDL_GetError();
+        host.reset(static_cast<TSdlWindowHost*>(w.release()));
+        form.AttachHost(host.get());
+    }
+
+    void TearDown() override
+    {
+        form.AttachHost(nullptr);
+        host.reset();
+        backend.reset();
+    }
+
+    static void PushKey(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = scancode;
+        e.key.keysym.sym = keycode;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    static void PushQuit()
+    {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+
+    TPixel WindowPixel(int x, int y)
+    {
+        SDL_Surface* s = SDL_GetWindowSurface(host->Window());
+        return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
+    }
+
+    std::unique_ptr<TSdlBackend> backend;
+    std::unique_ptr<TSdlWindowHost> host;
+    TScreen screen;
+    TForm form;
+    std::vector<std::pair<uint16_t, TShiftState>> keys;
+};
+
+TEST_F(SdlBackendTest, MakesABorderlessWindowOverThePrimaryScreen)
+{
+    EXPECT_GT(screen.Width, 0);
+    EXPECT_GT(screen.Height, 0);
+    EXPECT_STREQ(SDL_GetWindowTitle(host->Window()), "Stakora");
+    EXPECT_TRUE(SDL_GetWindowFlags(host->Window()) & SDL_WINDOW_BORDERLESS);
+    EXPECT_FALSE(SDL_GetWindowFlags(host->Window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_INPUT_GRABBED));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->Window(), &w, &h);
+    EXPECT_EQ(w, screen.Width);
+    EXPECT_EQ(h, screen.Height);
+}
+
+TEST_F(SdlBackendTest, TheFormDrawsStraightIntoTheWindowSurface)
+{
+    ASSERT_TRUE(host->Direct());
+    EXPECT_EQ(host->Surface().Width(), screen.Width);
+    EXPECT_EQ(host->Surface().Height(), screen.Height);
+    form.PaintAll();
+    form.Canvas().FillPixels({3, 4, 5, 6}, 0xABCDEF);
+    form.Present({0, 0, screen.Width, screen.Height});
+    EXPECT_EQ(WindowPixel(0, 0), MakePixel(10, 20, 30));
+    EXPECT_EQ(WindowPixel(screen.Width - 1, screen.Height - 1), MakePixel(10, 20, 30));
+    EXPECT_EQ(WindowPixel(4, 5), 0xABCDEFu);
+}
+
+TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
+{
+    PushKey(SDL_SCANCODE_2, SDLK_AT, KMOD_LSHIFT);
+    PushKey(SDL_SCANCODE_KP_1, SDLK_KP_1);
+    PushKey(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION);  // no code: not delivered
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL);
+    PushQuit();
+    backend->Run(form, *host);
+    EXPECT_TRUE(form.Closed());
+    EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{{50, ssShift}, {97, 0}, {27, ssCtrl}}));
+}
+
+TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
+{
+    form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
+        keys.emplace_back(key, shift);
+        if (key == 27)
+            form.Close();
+    };
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    backend->Run(form, *host);
+    EXPECT_TRUE(host->Closed());
+    EXPECT_EQ(keys.size(), 1u);
+    // The key pressed after closing stays in the queue; take it out for the next test.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(SdlBackendTest, AnExposureRepaintsTheWholeWindow)
+{
+    int paints = 0;
+    form.OnPaint = [&](TObject*) { ++paints; };
+    SDL_FillRect(SDL_GetWindowSurface(host->Window()), nullptr, 0);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = SDL_GetWindowID(host->Window());
+    SDL_PushEvent(&e);
+    PushQuit();
+    backend->Run(form, *host);
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(WindowPixel(screen.Width / 2, screen.Height / 2), MakePixel(10, 20, 30));
+}
+
+TEST_F(SdlBackendTest, TimersTickInsideTheLoop)
+{
+    int ticks = 0;
+    TTimer timer;
+    timer.SetInterval(5);
+    timer.OnTimer = [&](TObject*) {
+        if (++ticks == 3)
+            form.Close();
+    };
+    backend->Run(form, *host);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(SdlBackendTest, TakesAnIconWithoutAlpha)
+{
+    TBitmap icon(64, 64);
+    icon.Canvas().FillPixels({0, 0, 64, 64}, 0x336699);
+    host->SetIcon(icon);
+    host->SetIcon(TBitmap());  // an empty picture is ignored
+    SUCCEED();
+}
+
+}  // namespace
