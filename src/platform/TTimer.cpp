@@ -36,6 +36,9 @@ bool TTimer::FireIfDue(TClock::time_point now)
     deadline_ += std::chrono::milliseconds(interval_);
     if (deadline_ <= now)
         deadline_ = now + std::chrono::milliseconds(interval_);
-    OnTimer(this);
+    // The handler may free this timer, and its own closure with it, so it
+    // runs from a copy.
+    const auto handler = OnTimer;
+    handler(this);
     return true;
 }
