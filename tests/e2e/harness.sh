@@ -9,6 +9,7 @@
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
 #   e2e_pixel X Y               print the colour at a point
 #   e2e_screenshot FILE.png
+#   e2e_close TITLE             the window system's close request, as a title-bar button sends
 #   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
 # Everything started here is stopped when the shell exits.
 
@@ -82,6 +83,8 @@ e2e_expect() {
 e2e_pixel() { "$E2E_PROBE" get "$1" "$2"; }
 
 e2e_screenshot() { "$E2E_PROBE" png "$1"; }
+
+e2e_close() { "$E2E_PROBE" close "$1"; }
 
 e2e_wait_exit() {
   local limit=$1 i rc

@@ -18,7 +18,7 @@ fade=535353
 well=696969
 case $size in
 1024x768)
-  e2e_wait_frame 304 400 $black 725 675 $fade || exit 1
+  e2e_wait_frame 309 165 $well 725 675 $fade || exit 1
   points=()
   for x in 304 308 716 720; do points+=($x 400 $black); done
   for y in 160 164 666 670; do points+=(500 $y $black); done
@@ -34,10 +34,15 @@ case $size in
   done
   ;;
 800x600)
-  e2e_wait_frame 192 300 $black || exit 1
-  e2e_expect 192 300 $black 400 76 $black 400 80 $black 197 81 $well
-  c=$(e2e_pixel 400 75)
-  [[ $c != "$black" ]] || e2e_fail "the frame starts above y 76"
+  # The window maps black before its first frame, so wait for the greys.
+  e2e_wait_frame 197 81 $well 611 300 $fade || exit 1
+  # The title, stacked above the frames, hides the frame's top band here;
+  # the left band shows from the title's bottom edge (y 150) down.
+  points=(192 150 $black 196 150 $black 192 300 $black 604 300 $black 608 300 $black)
+  for y in 582 586; do points+=(400 $y $black); done
+  for y in 587 591; do points+=(400 $y $fade); done
+  points+=(609 300 $fade 613 300 $fade 197 81 $well 197 582 $black)
+  e2e_expect "${points[@]}"
   ;;
 *)
   e2e_wait_frame 0 0 "$(e2e_pixel 0 0)" || exit 1

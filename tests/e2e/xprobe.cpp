@@ -3,6 +3,8 @@
 //   xprobe expect X Y RRGGBB...         exits 1 unless every point has its colour
 //   xprobe wait MS X Y RRGGBB...        waits up to MS milliseconds until they all do
 //   xprobe png FILE                     writes the whole screen as a PNG
+//   xprobe close TITLE                  asks the window of that title to close,
+//                                       as a window manager's close button does
 // The display is taken from DISPLAY.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -137,9 +139,43 @@ bool WritePng(const Shot& s, const char* path)
     return std::fclose(f) == 0;
 }
 
+// Sends WM_DELETE_WINDOW to every top-level window with the title.
+int CloseWindow(Display* d, const char* title)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return 1;
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    int sent = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        char* name = nullptr;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0) {
+                XEvent e{};
+                e.xclient.type = ClientMessage;
+                e.xclient.window = children[i];
+                e.xclient.message_type = protocols;
+                e.xclient.format = 32;
+                e.xclient.data.l[0] = long(del);
+                e.xclient.data.l[1] = CurrentTime;
+                XSendEvent(d, children[i], False, NoEventMask, &e);
+                ++sent;
+            }
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    XSync(d, False);
+    return sent ? 0 : 1;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: xprobe get X Y | expect X Y RRGGBB... | wait MS X Y RRGGBB... | png FILE\n");
+    std::fprintf(stderr, "usage: xprobe get X Y | expect X Y RRGGBB... | wait MS X Y RRGGBB... | png FILE | close TITLE\n");
     return 2;
 }
 
@@ -182,6 +218,8 @@ int main(int argc, char** argv)
         }
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%s after %.1f ms\n", rc == 0 ? "matched" : "timed out", ms);
+    } else if (cmd == "close" && argc == 3) {
+        rc = CloseWindow(d, argv[2]);
     } else if (cmd == "png" && argc == 3) {
         rc = Grab(d, s) && WritePng(s, argv[2]) ? 0 : 1;
     } else {
