@@ -6,7 +6,7 @@
 
 namespace {
 
-// Step 1 for the lower frequencies, 2 for the rest; chroma turns to 2 sooner.
+// Step 1 for the lower frequencies, 2 for the rest.
 void Table(unsigned (&steps)[DCTSIZE2], int fineUpTo)
 {
     for (int v = 0; v < DCTSIZE; ++v)
@@ -53,7 +53,9 @@ std::vector<uint8_t> TJpegWriter::NearlyLossless(const TBitmap& picture)
     unsigned luma[DCTSIZE2];
     unsigned chroma[DCTSIZE2];
     Table(luma, 7);
-    Table(chroma, 3);
+    // Colour is already halved in resolution; finer steps keep the ripples
+    // that the coloured hints leave in the grey around them below a level.
+    Table(chroma, 14);
     jpeg_add_quant_table(&info, 0, luma, 100, TRUE);
     jpeg_add_quant_table(&info, 1, chroma, 100, TRUE);
 

@@ -100,11 +100,10 @@ void TMask::Scale(float factor)
         v *= factor;
 }
 
-void TMask::DropBelow(float threshold)
+void TMask::Fade(float threshold)
 {
     for (float& v : values_)
-        if (v < threshold)
-            v = 0.0f;
+        v = std::max(0.0f, (v - threshold) / (1.0f - threshold));
 }
 
 bool TMask::Bounds(float threshold, int& left, int& top, int& right, int& bottom) const

@@ -23,8 +23,9 @@ public:
     // Keeps only the pixels of the inclusive rectangle.
     void ClipTo(int left, int top, int right, int bottom);
     void Scale(float factor);
-    // Sets to zero the faint tails that would not change a pixel anyway.
-    void DropBelow(float threshold);
+    // Lowers every value by the threshold and stretches the rest back to
+    // 0..1, which ends a blurred tail at a definite edge without a step.
+    void Fade(float threshold);
 
     // The inclusive box of the pixels above the threshold; false if none.
     bool Bounds(float threshold, int& left, int& top, int& right, int& bottom) const;

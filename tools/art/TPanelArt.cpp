@@ -43,7 +43,7 @@ void DrawPreviewBox(TRaster& panel)
     shadow.FillRoundRect(left + 3, top + 3, right + 3, bottom + 3, radius);
     shadow = shadow.Blurred(1.6);
     shadow.ClipTo(20, 50, 135, 166);
-    shadow.DropBelow(0.01f);
+    shadow.Fade(0.01f);
     panel.Paint(shadow, kBlack, 0.55);
 
     TMask face(kWidth, kHeight);
@@ -96,7 +96,7 @@ void DrawHint(TRaster& panel, const TLettering& font, const char* text, const TB
     const TMask ink = font.Fit(text, letters, kWidth, kHeight);
     TMask shadow = ink.Shifted(1, 1).Blurred(0.5);
     shadow.ClipTo(box.Left, box.Top, box.Right, box.Bottom);
-    shadow.DropBelow(0.02f);
+    shadow.Fade(0.02f);
     panel.Paint(shadow, kBlack, 0.35);
     panel.Paint(ink, kHintInk);
 }

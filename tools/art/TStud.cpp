@@ -20,9 +20,17 @@ void TStud::Draw(TRaster& picture, double cx, double cy, double radius, TRgb fac
     TMask shadow(picture.Width(), picture.Height());
     shadow.FillCircle(cx + look.ShadowOffset, cy + look.ShadowOffset, radius);
     shadow = shadow.Blurred(look.ShadowBlur);
-    // Tails this faint would only change the flat face by rounding.
-    shadow.DropBelow(0.004f);
+    // Cutting the faint tails keeps the face exact a little way off the stud.
+    shadow.Fade(0.03f);
     picture.Paint(shadow, kBlack, look.ShadowStrength);
+
+    // Less light reaches the face right at the foot of the stud, all round;
+    // on a white brick this line is what shows the stud's upper edge.
+    TMask foot(picture.Width(), picture.Height());
+    foot.FillCircle(cx, cy, radius + 0.6);
+    foot = foot.Blurred(0.6);
+    foot.Fade(0.05f);
+    picture.Paint(foot, kBlack, look.FootShade);
 
     TMask disc(picture.Width(), picture.Height());
     disc.FillCircle(cx, cy, radius);

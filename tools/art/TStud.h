@@ -13,6 +13,7 @@ struct TStudLook {
     double RimDark = 0.45;
     // A faint slope of the stud's top from lighter (top left) to darker.
     double TopSlope = 0.06;
+    double FootShade = 0.2;
 };
 
 class TStud {

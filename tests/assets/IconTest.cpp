@@ -1,0 +1,49 @@
+#include "BmpFile.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+int Luma(uint32_t rgb)
+{
+    return (299 * int(rgb >> 16 & 0xFF) + 587 * int(rgb >> 8 & 0xFF) + 114 * int(rgb & 0xFF)) / 1000;
+}
+
+TEST(Icon, Is64By64With32BitsAndAnAlphaChannel)
+{
+    const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon.bmp");
+    EXPECT_EQ(icon.Width, 64);
+    EXPECT_EQ(icon.Height(), 64);
+    EXPECT_EQ(icon.BitsPerPixel, 32u);
+    EXPECT_GE(icon.HeaderSize, 108u);
+    EXPECT_EQ(icon.Compression, 3u);
+    EXPECT_EQ(icon.AlphaMask, 0xFF000000u);
+}
+
+TEST(Icon, EveryPixelIsOpaqueAndBlue)
+{
+    const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon.bmp");
+    ASSERT_EQ(icon.Pixels.size(), 64u * 64u);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint32_t p = icon.At(x, y);
+            ASSERT_EQ(p >> 24, 0xFFu) << x << "," << y;
+            ASSERT_GT(p & 0xFF, p >> 16 & 0xFF) << x << "," << y;
+        }
+}
+
+// Four studs in two rows of two, each lit at its upper left rim and shaded
+// at its lower right.
+TEST(Icon, HasFourStudsLitFromTheTopLeft)
+{
+    const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon.bmp");
+    ASSERT_EQ(icon.Pixels.size(), 64u * 64u);
+    for (int cy : {17, 46})
+        for (int cx : {17, 46}) {
+            const int upper = Luma(icon.Rgb(cx - 7, cy - 7));
+            const int lower = Luma(icon.Rgb(cx + 7, cy + 7));
+            EXPECT_GT(upper, lower + 30) << cx << "," << cy;
+        }
+    EXPECT_EQ(icon.Rgb(31, 31), 0x0055B6u) << "the flat face between the studs";
+}
+
+}  // namespace
