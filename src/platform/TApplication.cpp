@@ -14,6 +14,8 @@ void TApplication::Run()
     if (!backend_ || !mainForm_)
         return;
     window_ = backend_->CreateWindow(*mainForm_);
+    if (!window_)
+        return;
     mainForm_->AttachHost(window_.get());
     mainForm_->DoShow();
     mainForm_->PaintAll();
