@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TRatioReporter reporter({{"BM_Paint", 3.0}, {"BM_DrawNext", 3.0}});
+    TRatioReporter reporter({{"BM_Paint/heap_rows:19", 3.0}, {"BM_DrawNext", 3.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.AllHeld() ? 0 : 2;

@@ -22,10 +22,12 @@ void BM_BoardMemcpy(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(copy.size() * sizeof(TPixel)));
 }
 
+// The figure with a target is the full heap; the empty one shows what the
+// bricks cost on top of the well, the plate and the copy to the window.
 void BM_Paint(benchmark::State& state)
 {
     TBoardRig rig;
-    rig.FillHeapForPaint();
+    rig.FillHeapForPaint(int32_t(state.range(0)));
     TBoard& board = rig.Board();
     TPairedTimer timer(state, *board.Buffer);
     for (auto _ : state)
@@ -63,6 +65,6 @@ void BM_TickClearsFourRows(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BoardMemcpy)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Paint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Paint)->ArgName("heap_rows")->Arg(19)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawNext)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickClearsFourRows)->UseManualTime()->Unit(benchmark::kMicrosecond);

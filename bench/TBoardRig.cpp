@@ -50,11 +50,11 @@ void TBoardRig::AddBrick(int32_t col, int32_t row, int32_t kind)
     b.Rows[std::size_t(row)][std::size_t(col)] = '1';
 }
 
-void TBoardRig::FillHeapForPaint()
+void TBoardRig::FillHeapForPaint(int32_t rows)
 {
     TBoard& b = Board();
     ClearHeap();
-    for (int32_t row = 1; row < 20; ++row)
+    for (int32_t row = 20 - rows; row < 20; ++row)
         for (int32_t col = 0; col < 10; ++col)
             if (col != row % 10)
                 AddBrick(col, row, (row + col) % 11);

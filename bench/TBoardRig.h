@@ -17,10 +17,11 @@ public:
     TFormMain& Form() { return *form_; }
     TBoard& Board() { return *form_->Board; }
 
-    // Rows 1..19 hold nine bricks each, the hole moving along the rows; the
-    // falling straight piece stands at the top with its shadow and the plate
-    // shown, so that a paint draws every kind of thing it can draw.
-    void FillHeapForPaint();
+    // The bottom rows (all 19 below the top row by default) hold nine bricks
+    // each, the hole moving along the rows; the falling straight piece stands
+    // at the top with its shadow and the plate shown, so that a paint draws
+    // every kind of thing it can draw.
+    void FillHeapForPaint(int32_t rows = 19);
     // Rows 16..19 lack only column 9, a few bricks lie above them, and a
     // standing straight piece rests in column 9: the next tick locks it and
     // clears four rows.

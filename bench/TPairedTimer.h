@@ -8,8 +8,10 @@
 // Times an operation and, right after it in the same iteration, the baseline:
 // a plain memcpy of the board's 407 x 501 buffer. Both see the same machine
 // load and the same caches, so their ratio holds where absolute times drift.
-// The iteration time reported is the operation's alone; the counters carry
-// the ratio ("x_memcpy") and the allocations per operation ("allocs").
+// The ratio ("x_memcpy") is taken between the medians of the single
+// iterations, so that an iteration cut by another process does not count.
+// The iteration time reported is the operation's alone; "allocs" counts the
+// allocations per operation.
 class TPairedTimer {
 public:
     TPairedTimer(benchmark::State& state, const TBitmap& board);
@@ -27,22 +29,21 @@ public:
         CopyBoard();
         const auto t2 = Clock::now();
         const double opSeconds = std::chrono::duration<double>(t1 - t0).count();
-        opSeconds_ += opSeconds;
-        baseSeconds_ += std::chrono::duration<double>(t2 - t1).count();
+        Keep(opSeconds, std::chrono::duration<double>(t2 - t1).count());
         allocs_ += allocsAfter - allocsBefore;
-        ++count_;
         state_.SetIterationTime(opSeconds);
     }
 
 private:
     static uint64_t Allocations();
+    static double Median(std::vector<double>& v);
     void CopyBoard();
+    void Keep(double opSeconds, double baseSeconds);
 
     benchmark::State& state_;
     const TBitmap& board_;
     std::vector<TPixel> copy_;
-    double opSeconds_ = 0;
-    double baseSeconds_ = 0;
+    std::vector<double> opSeconds_;
+    std::vector<double> baseSeconds_;
     uint64_t allocs_ = 0;
-    uint64_t count_ = 0;
 };

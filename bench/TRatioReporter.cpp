@@ -18,15 +18,15 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& reports)
         const bool aggregate = run.run_type == Run::RT_Aggregate;
         if (aggregate && run.aggregate_name != "median")
             continue;
-        const std::string name = run.run_name.function_name;
+        const auto& n = run.run_name;
+        const std::string name = n.args.empty() ? n.function_name : n.function_name + "/" + n.args;
         if (!aggregate && rows_.count(name) && run.repetitions > 1)
             continue;  // the median will replace the first repetition
         if (!rows_.count(name))
             order_.push_back(name);
         TRow row;
         row.Name = name;
-        // Every benchmark here reports microseconds.
-        row.Micros = run.GetAdjustedRealTime();
+        row.Micros = Counter(run, "median_us");
         row.BaseMicros = Counter(run, "memcpy_us");
         row.Ratio = Counter(run, "x_memcpy");
         row.Allocs = Counter(run, "allocs");
@@ -37,8 +37,9 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& reports)
 void TRatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nAgainst the baseline, a memcpy of the 407 x 501 x 32-bit board buffer, timed in the same iterations:\n");
-    std::printf("%-24s %10s %10s %8s %8s %8s  %s\n", "benchmark", "us/op", "memcpy us", "ratio", "allocs", "target",
+    std::printf("\nAgainst the baseline, a memcpy of the 407 x 501 x 32-bit board buffer timed in the same\n"
+                "iterations (medians of single iterations; with repetitions, the median repetition):\n");
+    std::printf("%-26s %10s %10s %8s %8s %8s  %s\n", "benchmark", "us/op", "memcpy us", "ratio", "allocs", "target",
                 "result");
     for (const std::string& name : order_) {
         const TRow& r = rows_[name];
@@ -53,7 +54,7 @@ void TRatioReporter::Finalize()
             result = held ? "holds" : "MISSED";
             allHeld_ = allHeld_ && held;
         }
-        std::printf("%-24s %10.1f %10.1f %7.2fx %8.2f %8s  %s\n", name.c_str(), r.Micros, r.BaseMicros, r.Ratio,
+        std::printf("%-26s %10.1f %10.1f %7.2fx %8.2f %8s  %s\n", name.c_str(), r.Micros, r.BaseMicros, r.Ratio,
                     r.Allocs, targetText.c_str(), result.c_str());
     }
     std::fflush(stdout);
