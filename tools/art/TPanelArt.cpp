@@ -70,16 +70,10 @@ void DrawBullet(TRaster& panel, int left, int top)
 {
     TMask body(kWidth, kHeight);
     body.FillRoundRect(left, top, left + 8, top + 8, 2.0);
-    TRaster bead(kWidth, kHeight, kSilver);
     for (int y = top; y < top + 8; ++y)
         for (int x = left; x < left + 8; ++x) {
-            const double t = ((x - left) + (y - top)) / 14.0;
-            bead.At(x, y) = Mix(Rgb(70, 120, 255), Rgb(10, 30, 150), t);
-        }
-    for (int y = top; y < top + 8; ++y)
-        for (int x = left; x < left + 8; ++x) {
-            const double a = body.At(x, y);
-            panel.At(x, y) = Mix(panel.At(x, y), bead.At(x, y), a);
+            const TRgb shade = Mix(Rgb(70, 120, 255), Rgb(10, 30, 150), ((x - left) + (y - top)) / 14.0);
+            panel.At(x, y) = Mix(panel.At(x, y), shade, body.At(x, y));
         }
     TMask gloss(kWidth, kHeight);
     gloss.FillCircle(left + 2.8, top + 2.6, 1.6);
