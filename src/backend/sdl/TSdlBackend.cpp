@@ -57,21 +57,18 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form)
     return std::make_unique<TSdlWindowHost>(w);
 }
 
-bool TSdlBackend::Wait(SDL_Event& event, bool& got)
+int TSdlBackend::Wait(SDL_Event& event)
 {
     const auto deadline = TTimerQueue::Instance().NextDeadline();
-    if (!deadline) {
-        got = SDL_WaitEvent(&event) == 1;
-        return got;
-    }
+    if (!deadline)
+        return SDL_WaitEvent(&event) == 1 ? 1 : -1;
     const auto left = *deadline - TTimerQueue::Instance().Now();
     // Rounded up, so that we never wake just before a deadline and spin.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     if (ms <= 0)
-        got = SDL_PollEvent(&event) == 1;
-    else
-        got = SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX))) == 1;
-    return true;
+        return SDL_PollEvent(&event);
+    // A timeout and an error look alike here; either way the timers are due.
+    return SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
 }
 
 void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
@@ -99,17 +96,17 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
 
 void TSdlBackend::Run(TForm& form, TWindowHost& window)
 {
-    auto& host = static_cast<TSdlWindowHost&>(window);
-    auto open = [&] { return !form.Closed() && !host.Closed(); };
+    const auto* host = dynamic_cast<const TSdlWindowHost*>(&window);
+    auto open = [&] { return !form.Closed() && !(host && host->Closed()); };
     while (open()) {
         SDL_Event event;
-        bool got = false;
-        if (!Wait(event, got)) {
+        const int got = Wait(event);
+        if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
             return;
         }
-        if (got) {
+        if (got > 0) {
             Dispatch(form, event);
             while (open() && SDL_PollEvent(&event))
                 Dispatch(form, event);

@@ -16,8 +16,9 @@ public:
     void Run(TForm& form, TWindowHost& window) override;
 
 private:
-    // Waits for the next event or timer deadline; false when SDL fails.
-    bool Wait(SDL_Event& event, bool& got);
+    // Waits for the next event or timer deadline: 1 with an event, 0 when a
+    // timer is due, -1 when SDL can deliver no more events.
+    int Wait(SDL_Event& event);
     void Dispatch(TForm& form, const SDL_Event& event);
 
     bool ok_ = false;
