@@ -75,6 +75,7 @@ TEST_F(SdlBackendTest, MakesABorderlessWindowOverThePrimaryScreen)
     EXPECT_STREQ(SDL_GetWindowTitle(host->Window()), "Stakora");
     EXPECT_TRUE(SDL_GetWindowFlags(host->Window()) & SDL_WINDOW_BORDERLESS);
     EXPECT_FALSE(SDL_GetWindowFlags(host->Window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_INPUT_GRABBED));
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     int w = 0, h = 0;
     SDL_GetWindowSize(host->Window(), &w, &h);
     EXPECT_EQ(w, screen.Width);
