@@ -29,6 +29,9 @@ e2e_cleanup() {
   return 0
 }
 trap e2e_cleanup EXIT
+# A timeout or Ctrl-C still cleans up.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
