@@ -41,10 +41,12 @@ TFormMain::TFormMain()
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 
     Image = MakeImage(this, false, TileSheetBmp());
-    ShapeFade = MakeFrame(this, TColor(5460819));
-    ShapeMain = MakeFrame(this, clBlack);
+    // The title lies behind the frames: on a short screen the frames and the
+    // board cover its lower part, and the black frame stays whole.
     MainImage = MakeImage(this, true, TitleBmp());
     MainImage->Transparent = true;
+    ShapeFade = MakeFrame(this, TColor(5460819));
+    ShapeMain = MakeFrame(this, clBlack);
     // The side-panel picture is decoded once here and drawn from its pixels.
     OptionsImage = std::make_unique<TImage>(this);
     OptionsImage->Visible = false;

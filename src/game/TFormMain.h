@@ -17,9 +17,9 @@ public:
     // The window definition: created in this order, which is also the order
     // they are painted in, back to front. The board comes last, in FormCreate.
     std::unique_ptr<TImage> Image;  // the tile sheet, hidden
+    std::unique_ptr<TImage> MainImage;
     std::unique_ptr<TFrameShape> ShapeFade;
     std::unique_ptr<TFrameShape> ShapeMain;
-    std::unique_ptr<TImage> MainImage;
     std::unique_ptr<TImage> OptionsImage;  // the side-panel picture, hidden
     std::unique_ptr<TBoard> Board;
 

@@ -36,9 +36,9 @@ case $size in
 800x600)
   # The window maps black before its first frame, so wait for the greys.
   e2e_wait_frame 197 81 $well 611 300 $fade || exit 1
-  # The title, stacked above the frames, hides the frame's top band here;
-  # the left band shows from the title's bottom edge (y 150) down.
-  points=(192 150 $black 196 150 $black 192 300 $black 604 300 $black 608 300 $black)
+  # The frames lie over the title's lower part: the black frame is whole.
+  points=(400 76 $black 400 80 $black 192 76 $black 192 150 $black 196 150 $black)
+  points+=(192 300 $black 604 300 $black 608 300 $black)
   for y in 582 586; do points+=(400 $y $black); done
   for y in 587 591; do points+=(400 $y $fade); done
   points+=(609 300 $fade 613 300 $fade 197 81 $well 197 582 $black)
