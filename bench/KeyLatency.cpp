@@ -6,7 +6,7 @@
 // Exits 1 if a press is not seen within a second. The display is DISPLAY.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include <dlfcn.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +19,23 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// XTEST is loaded when the program starts: its run-time library comes with
+// xdotool, while its headers would need one more development package.
+using FakeKeyEvent = int (*)(Display*, unsigned int, Bool, unsigned long);
+using QueryExtension = Bool (*)(Display*, int*, int*, int*, int*);
+FakeKeyEvent fakeKeyEvent = nullptr;
+
+bool LoadXTest(Display* d)
+{
+    void* lib = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!lib)
+        return false;
+    auto query = reinterpret_cast<QueryExtension>(dlsym(lib, "XTestQueryExtension"));
+    fakeKeyEvent = reinterpret_cast<FakeKeyEvent>(dlsym(lib, "XTestFakeKeyEvent"));
+    int event, error, major, minor;
+    return query && fakeKeyEvent && query(d, &event, &error, &major, &minor);
+}
 
 struct Step {
     KeyCode Code = 0;
@@ -70,8 +87,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
-    int event, error, major, minor;
-    if (!d || !XTestQueryExtension(d, &event, &error, &major, &minor)) {
+    if (!d || !LoadXTest(d)) {
         std::fprintf(stderr, "stakora_keylat: no display with the XTEST extension\n");
         return 2;
     }
@@ -96,8 +112,8 @@ int main(int argc, char** argv)
         // press finds it waiting for events as a player's would.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         const auto start = Clock::now();
-        XTestFakeKeyEvent(d, s.Code, True, CurrentTime);
-        XTestFakeKeyEvent(d, s.Code, False, CurrentTime);
+        fakeKeyEvent(d, s.Code, True, CurrentTime);
+        fakeKeyEvent(d, s.Code, False, CurrentTime);
         XFlush(d);
         const auto limit = start + std::chrono::seconds(1);
         bool seen = false;
