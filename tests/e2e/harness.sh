@@ -7,7 +7,8 @@
 #   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
 #   e2e_key Escape ...          real key presses through the X server
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
-#   e2e_pixel X Y               print the colour at a point
+#   e2e_pixel X Y [X Y]...      print the colour at each point, one a line
+#   e2e_until SECONDS CMD...    run CMD until it succeeds; its last output is in E2E_OUT
 #   e2e_screenshot FILE.png
 #   e2e_close TITLE             the window system's close request, as a title-bar button sends
 #   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
@@ -83,7 +84,20 @@ e2e_expect() {
   fi
 }
 
-e2e_pixel() { "$E2E_PROBE" get "$1" "$2"; }
+e2e_pixel() { "$E2E_PROBE" get "$@"; }
+
+# Polls rather than sleeping a fixed time, so a loaded machine only makes
+# the wait longer.
+e2e_until() {
+  local limit=$1 end
+  shift
+  end=$((${EPOCHREALTIME/./} + limit * 1000000))
+  for (( ; ; )); do
+    E2E_OUT=$("$@") && return 0
+    ((${EPOCHREALTIME/./} < end)) || return 1
+    sleep 0.03
+  done
+}
 
 e2e_screenshot() { "$E2E_PROBE" png "$1"; }
 

@@ -1,7 +1,10 @@
 // Reads the screen of an X server for the end-to-end tests:
-//   xprobe get X Y                      prints the colour at (X, Y) as RRGGBB
+//   xprobe get X Y [X Y]...             prints the colour at each point as RRGGBB, one a line
 //   xprobe expect X Y RRGGBB...         exits 1 unless every point has its colour
 //   xprobe wait MS X Y RRGGBB...        waits up to MS milliseconds until they all do
+//   xprobe waitnot MS X Y RRGGBB...     waits up to MS milliseconds until none has its colour
+//   xprobe cols X Y W H RRGGBB          prints the columns of the rectangle that hold the
+//                                       colour, counted from X, as ranges ("3-5 9"), or "none"
 //   xprobe png FILE                     writes the whole screen as a PNG
 //   xprobe close TITLE                  asks the window of that title to close,
 //                                       as a window manager's close button does
@@ -91,18 +94,19 @@ std::vector<Point> ParsePoints(int argc, char** argv, int from)
     return points;
 }
 
-// Prints every point that differs; returns how many did. A whole-screen
+// Prints every point that is off; returns how many were. A point is off
+// when it lacks its colour, or with `negate` when it has it. A whole-screen
 // grab costs tens of milliseconds, so each point is read on its own.
-int Mismatches(Display* d, const std::vector<Point>& points, bool report)
+int Mismatches(Display* d, const std::vector<Point>& points, bool report, bool negate = false)
 {
     int bad = 0;
     for (const Point& p : points) {
         Shot one;
         const uint32_t got = Grab(d, one, p.X, p.Y, 1, 1) ? one.At(0, 0) : 0xFFFFFFFFu;
-        if (got != p.Want) {
+        if ((got != p.Want) != negate) {
             ++bad;
             if (report)
-                std::printf("(%d,%d): want %06X, got %06X\n", p.X, p.Y, p.Want, got);
+                std::printf("(%d,%d): want %s%06X, got %06X\n", p.X, p.Y, negate ? "not " : "", p.Want, got);
         }
     }
     return bad;
@@ -173,9 +177,31 @@ int CloseWindow(Display* d, const char* title)
     return sent ? 0 : 1;
 }
 
+// Columns of the shot that hold the colour, as ranges of offsets.
+std::string LitColumns(const Shot& s, uint32_t colour)
+{
+    std::string out;
+    int start = -1;
+    for (int x = 0; x <= s.Width; ++x) {
+        bool lit = false;
+        for (int y = 0; x < s.Width && y < s.Height && !lit; ++y)
+            lit = s.At(x, y) == colour;
+        if (lit && start < 0)
+            start = x;
+        if (!lit && start >= 0) {
+            out += (out.empty() ? "" : " ") + std::to_string(start);
+            if (x - 1 > start)
+                out += "-" + std::to_string(x - 1);
+            start = -1;
+        }
+    }
+    return out.empty() ? "none" : out;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: xprobe get X Y | expect X Y RRGGBB... | wait MS X Y RRGGBB... | png FILE | close TITLE\n");
+    std::fprintf(stderr, "usage: xprobe get X Y... | expect X Y RRGGBB... | wait MS X Y RRGGBB... | waitnot MS X Y RRGGBB...\n"
+                         "       | cols X Y W H RRGGBB | png FILE | close TITLE\n");
     return 2;
 }
 
@@ -193,24 +219,33 @@ int main(int argc, char** argv)
     const std::string cmd = argv[1];
     Shot s;
     int rc = 2;
-    if (cmd == "get" && argc == 4) {
-        if (Grab(d, s, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1)) {
-            std::printf("%06X\n", s.At(0, 0));
+    if (cmd == "get" && argc >= 4 && argc % 2 == 0) {
+        rc = 0;
+        for (int i = 2; i + 1 < argc && rc == 0; i += 2)
+            if (Grab(d, s, std::atoi(argv[i]), std::atoi(argv[i + 1]), 1, 1))
+                std::printf("%06X\n", s.At(0, 0));
+            else
+                rc = 1;
+    } else if (cmd == "cols" && argc == 7) {
+        const int w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+        if (w > 0 && h > 0 && Grab(d, s, std::atoi(argv[2]), std::atoi(argv[3]), w, h)) {
+            std::printf("%s\n", LitColumns(s, uint32_t(std::strtoul(argv[6], nullptr, 16))).c_str());
             rc = 0;
         } else {
             rc = 1;
         }
     } else if (cmd == "expect" && argc >= 5 && (argc - 2) % 3 == 0) {
         rc = Mismatches(d, ParsePoints(argc, argv, 2), true) ? 1 : 0;
-    } else if (cmd == "wait" && argc >= 6 && (argc - 3) % 3 == 0) {
+    } else if ((cmd == "wait" || cmd == "waitnot") && argc >= 6 && (argc - 3) % 3 == 0) {
+        const bool negate = cmd == "waitnot";
         const auto points = ParsePoints(argc, argv, 3);
         const auto start = std::chrono::steady_clock::now();
         const auto limit = start + std::chrono::milliseconds(std::atoi(argv[2]));
         for (;;) {
-            const bool done = Mismatches(d, points, false) == 0;
+            const bool done = Mismatches(d, points, false, negate) == 0;
             if (done || std::chrono::steady_clock::now() >= limit) {
                 if (!done)
-                    Mismatches(d, points, true);
+                    Mismatches(d, points, true, negate);
                 rc = done ? 0 : 1;
                 break;
             }

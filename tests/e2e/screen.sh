@@ -1,0 +1,150 @@
+# What the game's picture means, for the end-to-end scripts: source it after
+# harness.sh and call e2e_layout with the screen size before the rest.
+#
+#   e2e_layout 1024x768           board origin into E2E_BX, E2E_BY
+#   e2e_cell C R                  the screen point of well cell (C, R)'s top-left pixel
+#   e2e_piece_points K C R [RGB]  "x y colour" for each cell of a piece of kind K with
+#                                 its box at cell (C, R), in its face colour or in RGB
+#   e2e_current_kind              kind of the piece at its spawn place, or -1
+#   e2e_next_kind                 kind shown in the preview box, or -1
+#   e2e_caption                   the plate's caption: none, Start Game, Game Over, Game
+#                                 Start, Paused, or "unknown <lit columns>"
+#   e2e_wait_caption NAME         until the plate shows NAME (or none); fails after 10 s
+#   e2e_counters                  the three counters, e.g. "0 1 0" ("?" for an unknown one)
+#   e2e_heap_free R0 R1           succeeds when rows R0..R1 hold no brick of any kind
+
+E2E_WELL=696969
+E2E_PLATE=505050
+# Tile set 0's face colour of kinds 0..10, flat at every tile's corners.
+E2E_KIND_COLOURS=(C41F00 0055B6 048837 FFFFFE 982083 FEE818 E86600 67200B C1ED37 9FA099 0A0B0A)
+# The cells of each kind in its box, 1-based "x,y", before any turn.
+E2E_KIND_CELLS=("1,1" "1,1 2,1 3,1 3,2" "3,1 2,1 1,1 1,2" "1,1 1,2 2,1 2,2" "1,1 2,1 3,1 4,1" "1,1 2,1 2,2 3,2"
+  "3,1 2,1 2,2 1,2" "1,1 2,1" "1,1 2,1 3,1 2,2" "1,1 2,1 2,2" "1,1 2,1 3,1")
+# Every kind covers cell (5, 0) where it enters the well.
+E2E_SPAWN_PROBE=5
+
+# Lit columns (counted from the plate's left edge) of the captions' silver
+# text in board rows 165-200, as this build's fonts draw them.
+declare -A E2E_CAPTIONS=(
+  ["Start Game"]="29-41 45-52 56-66 73-74 76-79 82-89 101-116 121-131 138-139 141-148 151-157 162-173"
+  ["Game Start"]="29-44 49-59 66-67 69-76 79-85 90-101 114-126 130-137 141-151 158-159 161-164 167-174"
+  ["Game Over"]="35-50 55-65 72-73 75-82 85-91 96-107 120-136 141-152 156-167 173-174 176-179"
+  ["Paused"]="55-65 70-80 87-93 96-97 103-112 117-128 133-140 142-144"
+)
+# Lit columns of the prompt "Press Enter" in grey, board rows 230-260.
+E2E_PROMPT="46-54 58-59 62-63 67-76 80-87 91-98 110-118 123-124 127-131 136-141 145-154 158-159 162-163"
+# Lit columns of a blue counter's digits, counted from board x 330.
+declare -A E2E_DIGITS=(["2-6 8-12"]=0 ["3-12"]=1)
+
+e2e_layout() {
+  local w=${1%x*} h=${1#*x}
+  E2E_BX=$((w / 2 - 203))
+  E2E_BY=$((h / 2 - 250 + 31))
+}
+
+e2e_cell() { echo $((E2E_BX + 25 * $1)) $((E2E_BY + 25 * $2)); }
+
+e2e_kind_size() {
+  local cell w=0 h=0
+  for cell in ${E2E_KIND_CELLS[$1]}; do
+    ((${cell%,*} > w)) && w=${cell%,*}
+    ((${cell#*,} > h)) && h=${cell#*,}
+  done
+  echo $w $h
+}
+
+e2e_spawn_column() {
+  local w h
+  read -r w h < <(e2e_kind_size "$1")
+  echo $((5 - (w > h ? w : h) / 2))
+}
+
+e2e_piece_points() {
+  local kind=$1 col=$2 row=$3 colour=${4:-${E2E_KIND_COLOURS[$1]}} cell
+  for cell in ${E2E_KIND_CELLS[$kind]}; do
+    echo $((E2E_BX + 25 * (col + ${cell%,*} - 1))) $((E2E_BY + 25 * (row + ${cell#*,} - 1))) "$colour"
+  done
+}
+
+e2e_kind_of() {
+  local k
+  for k in "${!E2E_KIND_COLOURS[@]}"; do
+    [[ ${E2E_KIND_COLOURS[$k]} == "$1" ]] && { echo "$k"; return; }
+  done
+  echo -1
+}
+
+e2e_current_kind() {
+  local kind
+  kind=$(e2e_kind_of "$(e2e_pixel $(e2e_cell $E2E_SPAWN_PROBE 0))")
+  # The colour alone names the kind; the piece must also stand whole.
+  if ((kind >= 0)) && ! "$E2E_PROBE" expect $(e2e_piece_points $kind $(e2e_spawn_column $kind) 0) >/dev/null; then
+    kind=-1
+  fi
+  echo "$kind"
+}
+
+# The preview centres a piece of w bricks at board x 277 + (100 - 25w) / 2,
+# y 85; the kind is the one whose every brick shows there.
+e2e_next_kind() {
+  local kind w h cell points found=-1
+  for kind in "${!E2E_KIND_COLOURS[@]}"; do
+    read -r w h < <(e2e_kind_size $kind)
+    points=()
+    for cell in ${E2E_KIND_CELLS[$kind]}; do
+      points+=($((E2E_BX + 277 + (100 - 25 * w) / 2 + 25 * (${cell%,*} - 1))) $((E2E_BY + 85 + 25 * (${cell#*,} - 1))))
+      points+=("${E2E_KIND_COLOURS[$kind]}")
+    done
+    "$E2E_PROBE" expect "${points[@]}" >/dev/null && found=$kind
+  done
+  echo "$found"
+}
+
+e2e_caption() {
+  local x=$((E2E_BX + 10)) sig name
+  # The plate's fill shows between its caption and its prompt.
+  if [[ $(e2e_pixel $((x + 110)) $((E2E_BY + 215))) != "$E2E_PLATE" ]]; then
+    echo none
+    return
+  fi
+  sig=$("$E2E_PROBE" cols $x $((E2E_BY + 165)) 220 36 C0C0C0)
+  for name in "${!E2E_CAPTIONS[@]}"; do
+    [[ ${E2E_CAPTIONS[$name]} == "$sig" ]] && { echo "$name"; return; }
+  done
+  echo "unknown $sig"
+}
+
+e2e_wait_caption() {
+  local want=$1
+  e2e_until 10 e2e_caption_is "$want" && return 0
+  e2e_fail "plate shows \"$E2E_OUT\", not \"$want\""
+  return 1
+}
+
+e2e_caption_is() {
+  local got
+  got=$(e2e_caption)
+  echo "$got"
+  [[ $got == "$1" ]]
+}
+
+e2e_counters() {
+  local y sig out=()
+  for y in 218 266 317; do
+    sig=$("$E2E_PROBE" cols $((E2E_BX + 330)) $((E2E_BY + y)) 70 35 0000FF)
+    out+=("${E2E_DIGITS[$sig]:-?}")
+  done
+  echo "${out[*]}"
+}
+
+e2e_heap_free() {
+  local r c colours points=()
+  for ((r = $1; r <= $2; ++r)); do
+    for ((c = 0; c < 10; ++c)); do points+=($(e2e_cell $c $r)); done
+  done
+  colours=" $(e2e_pixel "${points[@]}" | tr '\n' ' ')"
+  for c in "${E2E_KIND_COLOURS[@]}"; do
+    [[ $colours == *" $c "* ]] && return 1
+  done
+  return 0
+}
