@@ -1,33 +1,89 @@
 #!/usr/bin/env bash
-# Keys reach the game through the X server and every key shows at once:
-# Enter starts play and takes the plate away, Esc ends the game and puts
-# the plate back, a second Esc closes the program with status 0.
+# Play through the X server: Enter starts with the piece dealt at start-up,
+# which falls a row at a time; Left and Right move it; Space drops it to the
+# floor and the previewed piece enters; P pauses and holds everything still,
+# Enter resumes; Esc ends the game, Enter shows "Game Start" and Enter again
+# deals a new game in an empty well; Q ends that game and Q closes the
+# program with status 0.
 # Usage: play.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/screen.sh"
 
-well=696969
-# On 1024 x 768 the board's corner is (309, 165) and the plate covers board
-# x 10-229, y 160-279; this point lies inside it, below the rows a new piece
-# reaches in the first seconds.
-px=330 py=430
 e2e_start 1024x768 || exit 1
+e2e_layout 1024x768
 e2e_launch
-e2e_wait_frame 309 165 $well 725 675 535353 || exit 1
-plate=$(e2e_pixel $px $py)
-[[ $plate != "$well" ]] || e2e_fail "no plate at start-up"
+e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 || exit 1
+
+kind=$(e2e_current_kind)
+next=$(e2e_next_kind)
+((kind >= 0 && next >= 0)) || { e2e_fail "no piece dealt (current $kind, next $next)"; exit 1; }
+colour=${E2E_KIND_COLOURS[$kind]}
+col=$(e2e_spawn_column $kind)
+read -r width height < <(e2e_kind_size $kind)
 
 e2e_key Return
-"$E2E_PROBE" wait 5000 $px $py $well >/dev/null || e2e_fail "Enter left the plate up"
-e2e_key Escape
-"$E2E_PROBE" wait 5000 $px $py "$plate" >/dev/null || e2e_fail "Esc in play showed no plate"
-kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the first Esc closed the program"
+e2e_wait_caption none || exit 1
+# Every kind covers cell (5, 0) at its spawn place, and after one row the
+# brick that stood there has moved to (5, 1).
+"$E2E_PROBE" wait 5000 $(e2e_cell 5 0) $E2E_WELL $(e2e_cell 5 1) $colour >/dev/null ||
+  e2e_fail "the piece of kind $kind did not fall from row 0 to row 1"
 
+e2e_column_has $((col - 1)) $colour && e2e_fail "column $((col - 1)) shows the piece before Left"
+e2e_key Left
+e2e_until 5 e2e_column_has $((col - 1)) $colour || e2e_fail "Left did not move the piece to column $((col - 1))"
+e2e_key Right Right
+e2e_until 5 e2e_column_has $((col + width)) $colour || e2e_fail "Right did not move the piece to column $((col + width))"
+e2e_column_has $((col - 1)) $colour && e2e_fail "column $((col - 1)) still shows the piece after Right"
+
+e2e_key space
+"$E2E_PROBE" wait 5000 $(e2e_piece_points $kind $((col + 1)) $((20 - height))) >/dev/null ||
+  e2e_fail "Space did not drop the piece onto the floor at column $((col + 1))"
+e2e_until 5 e2e_fresh_piece $next || e2e_fail "the previewed kind $next did not enter the well"
+(($(e2e_next_kind) >= 0)) || e2e_fail "no piece in the preview box after the drop"
+counters=$(e2e_counters)
+[[ $counters == "0 1 0" ]] || e2e_fail "counters read $counters after a drop that fills no row"
+
+e2e_key p
+e2e_wait_caption Paused || exit 1
+# While paused neither the clock nor the keys move anything. The test has
+# to wait longer than one fall interval to see that.
+still=()
+for ((r = 0; r < 20; ++r)); do
+  for ((c = 0; c < 10; ++c)); do
+    ((c >= 1 && r >= 7 && r <= 11)) || still+=($((E2E_BX + 25 * c)) $((E2E_BY + 25 * r)))
+  done
+done
+before=$(e2e_pixel "${still[@]}")
+e2e_key Left space
+sleep 1.5
+[[ $(e2e_pixel "${still[@]}") == "$before" ]] || e2e_fail "the well changed while paused"
+[[ $(e2e_caption) == Paused ]] || e2e_fail "the pause plate went away without Enter"
+
+e2e_key Return
+e2e_wait_caption none
+# Only a game in play turns Esc into "Game Over"; a stopped one would close.
 e2e_key Escape
+e2e_wait_caption "Game Over"
+kill -0 "$E2E_PID" 2>/dev/null || { e2e_fail "Esc after the resumed pause closed the program"; exit 1; }
+
+e2e_key Return
+e2e_wait_caption "Game Start"
+e2e_key Return
+e2e_wait_caption none
+e2e_until 5 e2e_heap_free 12 19 || e2e_fail "the landed piece is still in the new game's well"
+e2e_until 5 e2e_any_fresh_piece || e2e_fail "no new piece at the top of the new game's well"
+counters=$(e2e_counters)
+[[ $counters == "0 1 0" ]] || e2e_fail "a new game's counters read $counters"
+
+e2e_key q
+e2e_wait_caption "Game Over"
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "Q in play closed the program"
+e2e_key q
 e2e_wait_exit 10
 rc=$?
-((rc == 0)) || e2e_fail "exit status $rc after the second Escape"
+((rc == 0)) || e2e_fail "exit status $rc after Q with the game over"
 exit $E2E_FAILED

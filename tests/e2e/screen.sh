@@ -6,6 +6,10 @@
 #   e2e_piece_points K C R [RGB]  "x y colour" for each cell of a piece of kind K with
 #                                 its box at cell (C, R), in its face colour or in RGB
 #   e2e_current_kind              kind of the piece at its spawn place, or -1
+#   e2e_fresh_piece K             succeeds while a piece of kind K stands whole in its spawn
+#                                 column at row 0 or, after one tick, row 1
+#   e2e_any_fresh_piece           the same for a piece of any kind; prints the kind
+#   e2e_column_has C RGB          succeeds when well column C shows RGB anywhere
 #   e2e_next_kind                 kind shown in the preview box, or -1
 #   e2e_caption                   the plate's caption: none, Start Game, Game Over, Game
 #                                 Start, Paused, or "unknown <lit columns>"
@@ -83,6 +87,26 @@ e2e_current_kind() {
   fi
   echo "$kind"
 }
+
+e2e_fresh_piece() {
+  local col
+  col=$(e2e_spawn_column "$1")
+  "$E2E_PROBE" expect $(e2e_piece_points "$1" $col 0) >/dev/null || "$E2E_PROBE" expect $(e2e_piece_points "$1" $col 1) >/dev/null
+}
+
+e2e_any_fresh_piece() {
+  local r kind
+  for r in 0 1; do
+    kind=$(e2e_kind_of "$(e2e_pixel $(e2e_cell $E2E_SPAWN_PROBE $r))")
+    if ((kind >= 0)) && e2e_fresh_piece $kind; then
+      echo $kind
+      return 0
+    fi
+  done
+  return 1
+}
+
+e2e_column_has() { [[ $("$E2E_PROBE" cols $((E2E_BX + 25 * $1)) $E2E_BY 25 500 "$2") != none ]]; }
 
 # The preview centres a piece of w bricks at board x 277 + (100 - 25w) / 2,
 # y 85; the kind is the one whose every brick shows there.
