@@ -74,8 +74,8 @@ e2e_key Return
 e2e_wait_caption "Game Start"
 e2e_key Return
 e2e_wait_caption none
-e2e_until 5 e2e_heap_free 12 19 || e2e_fail "the landed piece is still in the new game's well"
-e2e_until 5 e2e_any_fresh_piece || e2e_fail "no new piece at the top of the new game's well"
+# A tick may fall between the reads of one look, so look again until it holds.
+e2e_until 5 e2e_lone_piece || e2e_fail "the new game's well holds more than a new piece"
 counters=$(e2e_counters)
 [[ $counters == "0 1 0" ]] || e2e_fail "a new game's counters read $counters"
 

@@ -7,8 +7,9 @@
 #                                 its box at cell (C, R), in its face colour or in RGB
 #   e2e_current_kind              kind of the piece at its spawn place, or -1
 #   e2e_fresh_piece K             succeeds while a piece of kind K stands whole in its spawn
-#                                 column at row 0 or, after one tick, row 1
-#   e2e_any_fresh_piece           the same for a piece of any kind; prints the kind
+#                                 column in one of the rows 0-5
+#   e2e_lone_piece                succeeds when the well shows one whole piece in its spawn
+#                                 column and otherwise only empty cells and shadow; prints its kind
 #   e2e_column_has C RGB          succeeds when well column C shows RGB anywhere
 #   e2e_next_kind                 kind shown in the preview box, or -1
 #   e2e_caption                   the plate's caption: none, Start Game, Game Over, Game
@@ -24,6 +25,9 @@ E2E_KIND_COLOURS=(C41F00 0055B6 048837 FFFFFE 982083 FEE818 E86600 67200B C1ED37
 # The cells of each kind in its box, 1-based "x,y", before any turn.
 E2E_KIND_CELLS=("1,1" "1,1 2,1 3,1 3,2" "3,1 2,1 1,1 1,2" "1,1 1,2 2,1 2,2" "1,1 2,1 3,1 4,1" "1,1 2,1 2,2 3,2"
   "3,1 2,1 2,2 1,2" "1,1 2,1" "1,1 2,1 3,1 2,2" "1,1 2,1 2,2" "1,1 2,1 3,1")
+declare -A E2E_KIND_OF=()
+for k in "${!E2E_KIND_COLOURS[@]}"; do E2E_KIND_OF[${E2E_KIND_COLOURS[$k]}]=$k; done
+unset k
 # Every kind covers cell (5, 0) where it enters the well.
 E2E_SPAWN_PROBE=5
 
@@ -70,13 +74,7 @@ e2e_piece_points() {
   done
 }
 
-e2e_kind_of() {
-  local k
-  for k in "${!E2E_KIND_COLOURS[@]}"; do
-    [[ ${E2E_KIND_COLOURS[$k]} == "$1" ]] && { echo "$k"; return; }
-  done
-  echo -1
-}
+e2e_kind_of() { echo "${E2E_KIND_OF[$1]:--1}"; }
 
 e2e_current_kind() {
   local kind
@@ -88,22 +86,41 @@ e2e_current_kind() {
   echo "$kind"
 }
 
+# A loaded machine may look only after a few ticks, so a few rows will do.
 e2e_fresh_piece() {
-  local col
+  local col r
   col=$(e2e_spawn_column "$1")
-  "$E2E_PROBE" expect $(e2e_piece_points "$1" $col 0) >/dev/null || "$E2E_PROBE" expect $(e2e_piece_points "$1" $col 1) >/dev/null
-}
-
-e2e_any_fresh_piece() {
-  local r kind
-  for r in 0 1; do
-    kind=$(e2e_kind_of "$(e2e_pixel $(e2e_cell $E2E_SPAWN_PROBE $r))")
-    if ((kind >= 0)) && e2e_fresh_piece $kind; then
-      echo $kind
-      return 0
-    fi
+  for ((r = 0; r <= 5; ++r)); do
+    "$E2E_PROBE" expect $(e2e_piece_points "$1" $col $r) >/dev/null && return 0
   done
   return 1
+}
+
+e2e_lone_piece() {
+  local r c i=0 kind=-1 top=-1 colour k points=() colours cells=() want
+  for ((r = 0; r < 20; ++r)); do
+    for ((c = 0; c < 10; ++c)); do points+=($((E2E_BX + 25 * c)) $((E2E_BY + 25 * r))); done
+  done
+  mapfile -t colours < <(e2e_pixel "${points[@]}")
+  for ((r = 0; r < 20; ++r)); do
+    for ((c = 0; c < 10; ++c)); do
+      colour=${colours[i++]}
+      k=${E2E_KIND_OF[$colour]:--1}
+      if ((k >= 0)); then
+        ((kind < 0 || kind == k)) || return 1
+        kind=$k
+        ((top < 0)) && top=$r
+        cells+=("$((E2E_BX + 25 * c)) $((E2E_BY + 25 * r))")
+      elif [[ ${colour:0:2} != "${colour:2:2}" || ${colour:0:2} != "${colour:4:2}" ]] || ((16#${colour:0:2} > 105)); then
+        return 1
+      fi
+    done
+  done
+  ((kind >= 0)) || return 1
+  # A new piece's top row is the top row of its box.
+  want=$(e2e_piece_points $kind $(e2e_spawn_column $kind) $top | cut -d' ' -f1,2 | sort)
+  [[ $(printf '%s\n' "${cells[@]}" | sort) == "$want" ]] || return 1
+  echo $kind
 }
 
 e2e_column_has() { [[ $("$E2E_PROBE" cols $((E2E_BX + 25 * $1)) $E2E_BY 25 500 "$2") != none ]]; }
