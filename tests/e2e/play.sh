@@ -28,9 +28,10 @@ read -r width height < <(e2e_kind_size $kind)
 e2e_key Return
 e2e_wait_caption none || exit 1
 # Every kind covers cell (5, 0) at its spawn place, and after one row the
-# brick that stood there has moved to (5, 1).
-"$E2E_PROBE" wait 5000 $(e2e_cell 5 0) $E2E_WELL $(e2e_cell 5 1) $colour >/dev/null ||
-  e2e_fail "the piece of kind $kind did not fall from row 0 to row 1"
+# brick that stood there has moved to (5, 1). The shadow stays on the floor,
+# now 19 rows below the piece's top: 105 - 2 * (19 - 10) = 87.
+"$E2E_PROBE" wait 5000 $(e2e_cell 5 0) $E2E_WELL $(e2e_cell 5 1) $colour $(e2e_piece_points $kind $col $((20 - height)) 575757) >/dev/null ||
+  e2e_fail "the piece of kind $kind did not fall from row 0 to row 1 above a shadow of grey 87"
 
 e2e_column_has $((col - 1)) $colour && e2e_fail "column $((col - 1)) shows the piece before Left"
 e2e_key Left
