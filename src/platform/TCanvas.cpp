@@ -11,10 +11,23 @@ TCanvas::TCanvas(TBitmap* target, TPoint origin, TRect clip) : target_(target), 
 
 TRect TCanvas::ClipRect() const { return clip_.Intersect({0, 0, target_->Width(), target_->Height()}); }
 
+namespace {
+
+// The well is filled in 25-pixel runs, where a call into the C library per
+// row costs more than the pixels; a plain loop is inlined and vectorised.
+void FillRun(TPixel* d, int32_t n, TPixel p)
+{
+    for (int32_t i = 0; i < n; ++i)
+        d[i] = p;
+}
+
+}  // namespace
+
 void TCanvas::FillPixels(const TRect& r, TPixel p)
 {
+    const int32_t n = r.Width();
     for (int32_t y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(target_->ScanLine(y) + r.Left, std::max(r.Width(), 0), p);
+        FillRun(target_->ScanLine(y) + r.Left, n, p);
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -120,7 +133,16 @@ bool BitBlt(TCanvas* dest, int32_t x, int32_t y, int32_t width, int32_t height, 
         return true;
     TBitmap& d = *dest->Target();
     const TBitmap& s = *src->Target();
+    // Within one picture the two blocks may overlap: walk the rows away from
+    // the side the copy moves to, and let memmove handle each row.
+    if (d.ScanLine(0) == s.ScanLine(0)) {
+        for (int32_t i = 0; i < height; ++i) {
+            const int32_t row = dy > sy ? height - 1 - i : i;
+            std::memmove(d.ScanLine(dy + row) + dx, s.ScanLine(sy + row) + sx, std::size_t(width) * sizeof(TPixel));
+        }
+        return true;
+    }
     for (int32_t row = 0; row < height; ++row)
-        std::memmove(d.ScanLine(dy + row) + dx, s.ScanLine(sy + row) + sx, std::size_t(width) * sizeof(TPixel));
+        std::memcpy(d.ScanLine(dy + row) + dx, s.ScanLine(sy + row) + sx, std::size_t(width) * sizeof(TPixel));
     return true;
 }

@@ -80,6 +80,23 @@ TEST(BitBlt, RefusesOtherRasterOperations)
     EXPECT_EQ(a.Pixel(2, 2), MakePixel(0, 0, 0));
 }
 
+// A block moved within one picture lands whole, whichever way it moves and
+// however far it overlaps its old place.
+TEST(BitBlt, MovesABlockWithinOnePicture)
+{
+    const TPoint moves[] = {{0, 3}, {0, -3}, {2, 1}, {-2, -1}, {3, 0}, {-3, 0}};
+    for (const TPoint m : moves) {
+        TBitmap picture(16, 16), before(16, 16);
+        Pattern(picture, 1);
+        Pattern(before, 1);
+        BitBlt(&picture.Canvas(), 4 + m.X, 4 + m.Y, 8, 8, &picture.Canvas(), 4, 4, SRCCOPY);
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 8; ++x)
+                ASSERT_EQ(picture.Pixel(4 + m.X + x, 4 + m.Y + y), before.Pixel(4 + x, 4 + y))
+                    << "move " << m.X << "," << m.Y << " at " << x << "," << y;
+    }
+}
+
 TEST(Draw, CopiesThePictureClippedToTheCanvas)
 {
     TBitmap target(10, 8), picture(6, 5);
