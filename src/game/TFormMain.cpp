@@ -1,5 +1,6 @@
 #include "TFormMain.h"
 #include "Assets.h"
+#include "EmbeddedData.h"
 #include "PictureCodec.h"
 #include "TBoard.h"
 #include "TScreen.h"
@@ -14,6 +15,7 @@ std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uin
     image->Visible = visible;
     image->AutoSize = true;
     LoadBmp(bmp, image->Picture());
+    ForgetEmbedded(bmp);
     image->PictureChanged();
     image->SetParent(form);
     return image;
@@ -52,9 +54,11 @@ TFormMain::TFormMain()
     OptionsImage->Visible = false;
     OptionsImage->AutoSize = true;
     LoadJpeg(PanelJpeg(), OptionsImage->Picture());
+    ForgetEmbedded(PanelJpeg());
     OptionsImage->PictureChanged();
     OptionsImage->SetParent(this);
     LoadBmp(IconBmp(), Icon);
+    ForgetEmbedded(IconBmp());
 }
 
 TFormMain::~TFormMain()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 TSdlBackend::TSdlBackend()
@@ -16,6 +17,11 @@ TSdlBackend::TSdlBackend()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "0");
+    // SDL opens an X input method whatever the program reads, and Xlib then
+    // parses the locale's whole table of compose sequences: over half a
+    // megabyte and several milliseconds of start-up for text the game never
+    // takes. Key presses are untouched by it.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ok_)
         return;
