@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cwchar>
 
 TCanvas::TCanvas(TBitmap* target) : TCanvas(target, {}, {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}) {}
 
@@ -14,9 +15,17 @@ TRect TCanvas::ClipRect() const { return clip_.Intersect({0, 0, target_->Width()
 namespace {
 
 // The well is filled in 25-pixel runs, where a call into the C library per
-// row costs more than the pixels; a plain loop is inlined and vectorised.
+// row costs more than the pixels, so short runs take an inlined loop. Long
+// runs go to wmemset, which fills 32-bit units with the widest stores the
+// processor has rather than the baseline instruction set's.
 void FillRun(TPixel* d, int32_t n, TPixel p)
 {
+    if constexpr (sizeof(wchar_t) == sizeof(TPixel)) {
+        if (n >= 64) {
+            std::wmemset(reinterpret_cast<wchar_t*>(d), wchar_t(p), std::size_t(n));
+            return;
+        }
+    }
     for (int32_t i = 0; i < n; ++i)
         d[i] = p;
 }
