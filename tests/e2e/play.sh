@@ -13,10 +13,7 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or x
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/screen.sh"
 
-e2e_start 1024x768 || exit 1
-e2e_layout 1024x768
-e2e_launch
-e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 || exit 1
+e2e_boot || exit 1
 
 kind=$(e2e_current_kind)
 next=$(e2e_next_kind)

@@ -2,6 +2,7 @@
 # harness.sh and call e2e_layout with the screen size before the rest.
 #
 #   e2e_layout 1024x768           board origin into E2E_BX, E2E_BY
+#   e2e_boot                      server at 1024x768, game launched, first frame shown
 #   e2e_cell C R                  the screen point of well cell (C, R)'s top-left pixel
 #   e2e_piece_points K C R [RGB]  "x y colour" for each cell of a piece of kind K with
 #                                 its box at cell (C, R), in its face colour or in RGB
@@ -48,6 +49,15 @@ e2e_layout() {
   local w=${1%x*} h=${1#*x}
   E2E_BX=$((w / 2 - 203))
   E2E_BY=$((h / 2 - 250 + 31))
+}
+
+# Starts the server at 1024 x 768, launches the game and waits for its first
+# frame: the board's corner and the shadow frame's corner in their colours.
+e2e_boot() {
+  e2e_start 1024x768 || return 1
+  e2e_layout 1024x768
+  e2e_launch
+  e2e_wait_frame 309 165 $E2E_WELL 725 675 535353
 }
 
 e2e_cell() { echo $((E2E_BX + 25 * $1)) $((E2E_BY + 25 * $2)); }
