@@ -1,0 +1,91 @@
+#include "GameHarness.h"
+#include "TBoard.h"
+#include "TFormMain.h"
+#include "TScreen.h"
+#include "TTimerQueue.h"
+#include <algorithm>
+
+GameHarness::GameHarness(std::function<uint8_t()> kinds, int paintEvery)
+    : kinds_(std::move(kinds)), paintEvery_(paintEvery), now_(TClock::time_point{} + std::chrono::hours(1))
+{
+    TTimerQueue::Instance().SetClock([this] { return now_; });
+    Open();
+}
+
+GameHarness::~GameHarness()
+{
+    form_.reset();
+    FormMain = nullptr;
+    TTimerQueue::Instance().SetClock(nullptr);
+}
+
+TBoard& GameHarness::Board() const { return *form_->Board; }
+
+void GameHarness::Open()
+{
+    form_.reset();
+    Screen = {1024, 768};
+    form_ = std::make_unique<TFormMain>();
+    FormMain = form_.get();
+    form_->DoCreate();
+    Board().NextKind = kinds_;
+    Board().Visible = paintEvery_ == 1;
+    form_->DoShow();
+    invariants_.Forget();
+    ++stats_.Windows;
+}
+
+std::vector<std::string> GameHarness::Apply(const GameEvent& e)
+{
+    const bool wasRunning = Board().Timer->Enabled();
+    const int32_t lines = Board().Lines;
+    const void* current = Board().Shapes.Count() ? Board().Current() : nullptr;
+    if (e.Tick) {
+        TTimerQueue& queue = TTimerQueue::Instance();
+        if (const auto deadline = queue.NextDeadline()) {
+            now_ = std::max(now_, *deadline);
+            queue.FireDue();
+        }
+    } else {
+        form_->KeyDown(e.Key, e.Shift);
+    }
+    ++stats_.Events;
+    if (form_->Closed()) {
+        Open();
+    } else {
+        Count(wasRunning, lines, current);
+        if (paintEvery_ > 1 && stats_.Events % paintEvery_ == 0) {
+            Board().Visible = true;
+            Board().Repaint();
+            Board().Visible = false;
+        }
+    }
+    return invariants_.Check(Board());
+}
+
+void GameHarness::Count(bool wasRunning, int32_t lines, const void* current)
+{
+    const TBoard& board = Board();
+    const bool running = board.Timer->Enabled();
+    if (!wasRunning && running && board.Lines == 0 && board.Score == 0 && board.Timer->Tag == gsPrepared)
+        ++stats_.Games;
+    if (wasRunning && !running) {
+        const int32_t tag = board.Timer->Tag;
+        stats_.TopOuts += tag == gsOver;
+        stats_.Quits += tag == gsEscape || tag == gsQuit;
+        stats_.Pauses += tag == gsPaused;
+    }
+    if (board.Lines > lines)
+        stats_.Lines += board.Lines - lines;
+    stats_.MaxLines = std::max(stats_.MaxLines, board.Lines);
+    stats_.MaxLevel = std::max(stats_.MaxLevel, board.Level);
+    stats_.MaxScore = std::max(stats_.MaxScore, board.Score);
+    if (board.Shapes.Count() && board.Current() != current) {
+        const TShape& s = *board.Current();
+        for (const auto& b : s.Bricks)
+            if (board.BrickAt(b->X + s.Pos.X - 1, b->Y + s.Pos.Y - 1)) {
+                ++stats_.DealtOntoHeap;
+                break;
+            }
+    }
+}

@@ -1,0 +1,11 @@
+# The invariant checker and the harness that feeds a board events. Neither
+# uses GoogleTest, so the fuzz target links them too.
+if(NOT TARGET stakora_reliability)
+  add_library(stakora_reliability STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/BoardInvariants.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameEvent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameHarness.cpp
+  )
+  target_include_directories(stakora_reliability PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+  target_link_libraries(stakora_reliability PUBLIC stakora_game)
+endif()
