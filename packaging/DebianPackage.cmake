@@ -2,21 +2,23 @@
 #   cmake --build BUILD --target package
 # Build with CMAKE_INSTALL_PREFIX=/usr (scripts/package-test does).
 
-# Debian keeps a changelog beside the copyright of every package.
+# Debian keeps a changelog beside the copyright of every package; one built
+# from its own project's sources (a native package) names it changelog.gz.
 execute_process(
   COMMAND env LC_ALL=C date -u -R -d "${STAKORA_RELEASE_DATE} 12:00"
   OUTPUT_VARIABLE STAKORA_RELEASE_DATE_RFC2822
   OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
-configure_file(changelog.Debian.in changelog.Debian @ONLY)
-set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+configure_file(changelog.in changelog @ONLY)
+set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${changelog_gz}
-  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian > ${changelog_gz}
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
+  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${changelog_gz}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
   COMMENT "Compressing the Debian changelog")
 add_custom_target(stakora_changelog ALL DEPENDS ${changelog_gz})
 install(FILES ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME stakora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stakora)
