@@ -19,7 +19,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<uint8_t> png = TPngWriter::Rgb24(icon);
-    std::FILE* f = png.empty() ? nullptr : std::fopen(argv[1], "wb");
+    if (png.empty()) {
+        std::fprintf(stderr, "libpng could not encode the icon\n");
+        return 1;
+    }
+    std::FILE* f = std::fopen(argv[1], "wb");
     if (!f) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
