@@ -2,13 +2,17 @@
 #include "TBoard.h"
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 
 constexpr int kCols = 10;
 constexpr int kRows = 20;
-using Grid = std::array<std::array<bool, kCols>, kRows>;
+constexpr uint16_t kFull = (1u << kCols) - 1;
+// One bit per column, a word per row: the player rates some forty places per
+// piece, and even a Debug build must do that quickly.
+using Grid = std::array<uint16_t, kRows>;
 
 struct Cells {
     std::vector<TPoint> Bricks;
@@ -35,12 +39,21 @@ Cells Turned(const Cells& c)
     return Measure(out);
 }
 
-bool Fits(const Grid& g, const Cells& c, int x, int y)
+// The piece's rows as bit masks at column x, top row first.
+std::array<uint16_t, 4> Masks(const Cells& c, int x)
 {
-    if (x < 0 || x + c.W > kCols || y < 0 || y + c.H > kRows)
-        return false;
+    std::array<uint16_t, 4> m{};
     for (const TPoint& p : c.Bricks)
-        if (g[std::size_t(y + p.Y - 1)][std::size_t(x + p.X - 1)])
+        m[std::size_t(p.Y - 1)] |= uint16_t(1u << (x + p.X - 1));
+    return m;
+}
+
+bool Fits(const Grid& g, const std::array<uint16_t, 4>& m, int h, int y)
+{
+    if (y < 0 || y + h > kRows)
+        return false;
+    for (int i = 0; i < h; ++i)
+        if (g[std::size_t(y + i)] & m[std::size_t(i)])
             return false;
     return true;
 }
@@ -48,21 +61,20 @@ bool Fits(const Grid& g, const Cells& c, int x, int y)
 double Rate(Grid g)
 {
     int cleared = 0;
+    int to = kRows;
     for (int r = kRows - 1; r >= 0; --r) {
-        const auto& row = g[std::size_t(r)];
-        if (std::all_of(row.begin(), row.end(), [](bool b) { return b; })) {
-            for (int k = r; k > 0; --k)
-                g[std::size_t(k)] = g[std::size_t(k - 1)];
-            g[0] = {};
+        if (g[std::size_t(r)] == kFull)
             ++cleared;
-            ++r;
-        }
+        else
+            g[std::size_t(--to)] = g[std::size_t(r)];
     }
+    while (to > 0)
+        g[std::size_t(--to)] = 0;
     int total = 0, holes = 0, bumps = 0, previous = -1;
     for (int c = 0; c < kCols; ++c) {
         int height = 0;
         for (int r = 0; r < kRows; ++r)
-            if (g[std::size_t(r)][std::size_t(c)]) {
+            if (g[std::size_t(r)] >> c & 1) {
                 if (!height)
                     height = kRows - r;
             } else if (height) {
@@ -83,7 +95,7 @@ std::vector<uint16_t> SoakPlayer::Plan(const TBoard& board)
     Grid g{};
     for (const auto& b : board.Bricks)
         if (b->X >= 0 && b->X < kCols && b->Y >= 0 && b->Y < kRows)
-            g[std::size_t(b->Y)][std::size_t(b->X)] = true;
+            g[std::size_t(b->Y)] |= uint16_t(1u << b->X);
     const TShape& s = *board.Current();
     std::vector<TPoint> start;
     for (const auto& b : s.Bricks)
@@ -93,14 +105,15 @@ std::vector<uint16_t> SoakPlayer::Plan(const TBoard& board)
     int bestTurns = 0, bestX = s.Pos.X;
     for (int turns = 0; turns < 4; ++turns, c = Turned(c)) {
         for (int x = 0; x + c.W <= kCols; ++x) {
+            const auto m = Masks(c, x);
             int y = s.Pos.Y;
-            if (!Fits(g, c, x, y))
+            if (!Fits(g, m, c.H, y))
                 continue;
-            while (Fits(g, c, x, y + 1))
+            while (Fits(g, m, c.H, y + 1))
                 ++y;
             Grid placed = g;
-            for (const TPoint& p : c.Bricks)
-                placed[std::size_t(y + p.Y - 1)][std::size_t(x + p.X - 1)] = true;
+            for (int i = 0; i < c.H; ++i)
+                placed[std::size_t(y + i)] |= m[std::size_t(i)];
             const double rating = Rate(placed);
             if (rating > best) {
                 best = rating;

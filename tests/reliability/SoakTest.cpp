@@ -2,6 +2,7 @@
 #include "SoakPlayer.h"
 #include "TBoard.h"
 #include "TFormMain.h"
+#include <climits>
 #include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
@@ -34,10 +35,30 @@ const std::vector<Weighted> kStopped = {
     {80, 13}, {1.5, 27}, {1.5, 81}, {1, 49}, {1, 50}, {1, 51}, {4, 0}, {2, 37}, {2, 32}, {2, 80}, {2, 65},
 };
 
-std::discrete_distribution<std::size_t> Distribution(const std::vector<Weighted>& table)
+// How a game is played: how often the next event follows the player's plan
+// rather than chance, and after how many rows (chosen between the two
+// bounds) the player ends the game with Esc or Q (0: never, the heap tops out
+// first).
+struct Style {
+    double Weight;
+    double Skill;
+    int32_t MinLines;
+    int32_t MaxLines;
+    const std::vector<Weighted>* Chance;  // where events off the plan come from
+};
+const std::vector<Style> kStyles = {
+    {35, 0.0, 0, 0, &kPlay}, {25, 0.5, 0, 0, &kPlay}, {25, 0.9, 15, 60, &kPlay}, {15, 0.97, 45, 150, &kPlay},
+};
+// One long careful game, with ticks between the planned keys, far past the
+// point where the score stops at its largest value.
+const std::vector<Weighted> kTicks = {{1, 0}};
+const std::vector<Style> kMarathon = {{1, 0.9, 3400, 3400, &kTicks}};
+
+template <class T>
+std::discrete_distribution<std::size_t> Distribution(const std::vector<T>& table)
 {
     std::vector<double> w;
-    for (const Weighted& e : table)
+    for (const T& e : table)
         w.push_back(e.Weight);
     return {w.begin(), w.end()};
 }
@@ -60,54 +81,59 @@ std::string Picture(const TBoard& board)
     return s;
 }
 
-}  // namespace
-
-// Many games of random keys and ticks, some played with care so that they
-// reach high levels, with the board's rules checked after every event.
-TEST(SoakTest, RandomEventsKeepTheBoardsRules)
+// Plays events from the seed, checking the board after each one. On the
+// first broken rule it stops and describes it in failure.
+// With games > 0 it stops when that many games have been started and ended.
+GameStats Soak(uint64_t seed, int64_t events, const std::vector<Style>& styles, int64_t games, std::string& failure)
 {
-    const uint64_t seed = FromEnvironment("STAKORA_SOAK_SEED", 20261215);
-    const int64_t events = int64_t(FromEnvironment("STAKORA_SOAK_EVENTS", 1'000'000));
-    std::cout << "soak seed " << seed << ", " << events << " events\n";
-
     std::mt19937_64 rng(seed);
     std::mt19937 kindRng(uint32_t(seed ^ 0x5eed));
     GameHarness harness([&kindRng] { return uint8_t(std::uniform_int_distribution<int>(0, 10)(kindRng)); }, 256);
 
-    auto play = Distribution(kPlay);
     auto stopped = Distribution(kStopped);
+    auto style = Distribution(styles);
     std::uniform_real_distribution<double> unit(0, 1);
-    // How often a game follows the player's plan rather than a random event.
-    const double skills[] = {0.0, 0.5, 0.9, 0.97, 0.995};
-    double skill = 0;
-    int64_t games = -1;
+    const Style* how = &styles[0];
+    int32_t target = 0;
+    int64_t game = -1;
     const void* planned = nullptr;
+    int64_t plannedGame = -1;
     std::deque<uint16_t> plan;
 
     for (int64_t i = 0; i < events; ++i) {
         TBoard& board = harness.Board();
-        if (harness.Stats().Games != games) {
-            games = harness.Stats().Games;
-            skill = skills[std::uniform_int_distribution<std::size_t>(0, std::size(skills) - 1)(rng)];
+        if (harness.Stats().Games != game) {
+            game = harness.Stats().Games;
+            if (games && game > games)
+                break;
+            how = &styles[style(rng)];
+            target = std::uniform_int_distribution<int32_t>(how->MinLines, how->MaxLines)(rng);
         }
         GameEvent e;
         if (!board.Timer->Enabled()) {
             const uint16_t key = kStopped[stopped(rng)].Key;
             e = key ? GameEvent::MakeKey(key) : GameEvent::MakeTick();
+        } else if (target && board.Lines >= target) {
+            // The player has seen enough of this game.
+            e = GameEvent::MakeKey(unit(rng) < 0.5 ? 27 : 81);
         } else {
-            if (board.Current() != planned) {
+            // A new game may deal its first piece where a freed one lay, so
+            // the game count decides as well as the piece.
+            if (board.Current() != planned || plannedGame != game) {
                 planned = board.Current();
+                plannedGame = game;
                 plan.clear();
-                if (skill > 0) {
+                if (how->Skill > 0) {
                     const auto keys = SoakPlayer::Plan(board);
                     plan.assign(keys.begin(), keys.end());
                 }
             }
-            if (!plan.empty() && unit(rng) < skill) {
+            if (!plan.empty() && unit(rng) < how->Skill) {
                 e = GameEvent::MakeKey(plan.front());
                 plan.pop_front();
             } else {
-                const uint16_t key = kPlay[play(rng)].Key;
+                const std::vector<Weighted>& chance = *how->Chance;
+                const uint16_t key = chance[Distribution(chance)(rng)].Key;
                 e = key ? GameEvent::MakeKey(key) : GameEvent::MakeTick();
             }
         }
@@ -116,25 +142,73 @@ TEST(SoakTest, RandomEventsKeepTheBoardsRules)
 
         const auto broken = harness.Apply(e);
         if (!broken.empty()) {
-            std::string all;
+            failure = "event " + std::to_string(i) + " (" + e.Describe() + ") broke:\n";
             for (const std::string& b : broken)
-                all += "  " + b + '\n';
-            FAIL() << "seed " << seed << ", event " << i << " (" << e.Describe() << ") broke:\n"
-                   << all << Picture(harness.Board()) << "replay with STAKORA_SOAK_SEED=" << seed
-                   << " STAKORA_SOAK_EVENTS=" << i + 1;
+                failure += "  " + b + '\n';
+            failure += Picture(harness.Board());
+            break;
         }
     }
-
     const GameStats& s = harness.Stats();
     std::cout << "soak: " << s.Events << " events, " << s.Windows << " windows, " << s.Games << " games, "
               << s.Lines << " lines, " << s.TopOuts << " top-outs, " << s.Quits << " ended with Esc or Q, "
               << s.Pauses << " pauses, " << s.DealtOntoHeap << " pieces dealt onto the heap; best game "
               << s.MaxLines << " lines, level " << s.MaxLevel << ", score " << s.MaxScore << '\n';
+    return s;
+}
+
+// The soak runs in shards of their own seeds, so that ctest spreads it over
+// the cores.
+constexpr int kShards = 4;
+
+// An unoptimised build spends about thirty times as long on each event, most
+// of it in the board's own searches of the heap, so by default it soaks a
+// quarter as many events.
+#ifdef NDEBUG
+constexpr uint64_t kDefaultEvents = 1'000'000;
+#else
+constexpr uint64_t kDefaultEvents = 250'000;
+#endif
+
+class SoakTest : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// Many games of random keys and ticks, some played with care so that they
+// reach high levels, with the board's rules checked after every event.
+TEST_P(SoakTest, RandomEventsKeepTheBoardsRules)
+{
+    const uint64_t base = FromEnvironment("STAKORA_SOAK_SEED", 20261215);
+    const uint64_t seed = base + uint64_t(GetParam());
+    const int64_t events = int64_t(FromEnvironment("STAKORA_SOAK_EVENTS", kDefaultEvents)) / kShards;
+    std::cout << "soak seed " << base << ", shard " << GetParam() << " (seed " << seed << "), " << events
+              << " events\n";
+    std::string failure;
+    const GameStats s = Soak(seed, events, kStyles, 0, failure);
+    ASSERT_EQ(failure, "") << "seed " << base << ", shard " << GetParam() << ": replay with STAKORA_SOAK_SEED=" << base
+                           << " STAKORA_SOAK_EVENTS=" << events * kShards << " --gtest_filter='*Soak*/"
+                           << GetParam() << "'";
     // A run that never got deep would prove little; these hold for any seed
-    // at the default length.
-    if (events >= 1'000'000) {
-        EXPECT_GE(s.Games, 1000);
-        EXPECT_GE(s.TopOuts, 500);
+    // at the default lengths.
+    if (events >= 60'000) {
+        EXPECT_GE(s.Games, events / 1000);
+        EXPECT_GE(s.TopOuts, events / 2000);
+        EXPECT_GE(s.Lines, events / 50);
         EXPECT_GE(s.MaxLevel, 10);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SoakTest, ::testing::Range(0, kShards));
+
+// A careful game of thousands of rows: the levels wrap round many times and
+// the score reaches its largest value and stays there.
+TEST(SoakMarathonTest, ScoreStopsAtItsLargestValue)
+{
+    const uint64_t seed = FromEnvironment("STAKORA_SOAK_SEED", 20261215);
+    std::cout << "marathon seed " << seed << '\n';
+    std::string failure;
+    const GameStats s = Soak(seed, 200'000, kMarathon, 1, failure);
+    ASSERT_EQ(failure, "") << "replay with STAKORA_SOAK_SEED=" << seed << " --gtest_filter='*Marathon*'";
+    EXPECT_GE(s.MaxLines, 3300);
+    EXPECT_EQ(s.MaxScore, INT32_MAX);
 }
