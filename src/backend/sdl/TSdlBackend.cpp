@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "TSdlWindowHost.h"
 #include "TTimerQueue.h"
+#include "X11DisplayLoss.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,10 @@ TSdlBackend::TSdlBackend()
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL leaves a lost X server to Xlib, whose exit() would hang in the
+    // window's destructor, waiting for the server that is gone.
+    if (driver && std::strcmp(driver, "x11") == 0)
+        InstallX11DisplayLossHandler();
     // Key presses are all the game reads; composed text would only wake the
     // input method.
     SDL_StopTextInput();
