@@ -3,7 +3,7 @@
 # and xprobe) before calling e2e_start.
 #
 #   e2e_start 1024x768          Xvfb on a free display, no window manager
-#   e2e_launch                  the game; E2E_PID holds its process id
+#   e2e_launch [ERRFILE]        the game, its stderr into ERRFILE if given; E2E_PID holds its id
 #   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
 #   e2e_key Escape ...          real key presses through the X server
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
@@ -12,6 +12,8 @@
 #   e2e_screenshot FILE.png
 #   e2e_close TITLE             the window system's close request, as a title-bar button sends
 #   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
+#   e2e_window                  the game's window id
+#   e2e_rss                     the game's resident memory in KiB
 # Everything started here is stopped when the shell exits.
 
 E2E_XVFB_PID=
@@ -19,10 +21,17 @@ E2E_PID=
 E2E_FAILED=0
 
 e2e_cleanup() {
-  local pid
+  local pid i
   for pid in "$E2E_PID" "$E2E_XVFB_PID"; do
     [[ -n "$pid" ]] || continue
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null
+    # A program stuck with its display gone may never act on TERM.
+    for ((i = 0; i < 200; ++i)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.01
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
   done
   E2E_PID=
   E2E_XVFB_PID=
@@ -60,7 +69,11 @@ e2e_start() {
 
 e2e_launch() {
   E2E_LAUNCHED=$EPOCHREALTIME
-  "$E2E_GAME" &
+  if [[ -n "${1:-}" ]]; then
+    "$E2E_GAME" 2>"$1" &
+  else
+    "$E2E_GAME" &
+  fi
   E2E_PID=$!
 }
 
@@ -116,3 +129,7 @@ e2e_wait_exit() {
   done
   return 124
 }
+
+e2e_window() { xdotool search --name '^Stakora$' | head -n1; }
+
+e2e_rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_PID/status"; }

@@ -6,8 +6,12 @@
 //   xprobe cols X Y W H RRGGBB          prints the columns of the rectangle that hold the
 //                                       colour, counted from X, as ranges ("3-5 9"), or "none"
 //   xprobe png FILE                     writes the whole screen as a PNG
+//   xprobe same FILE [X Y W H]          exits 1 unless the screen equals the PNG, outside
+//                                       the rectangle if one is given; says where it differs
 //   xprobe close TITLE                  asks the window of that title to close,
 //                                       as a window manager's close button does
+//   xprobe focus TITLE|none|root        gives the keyboard focus to the window of that
+//                                       title, to no window, or to the root window
 // The display is taken from DISPLAY.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -143,6 +147,84 @@ bool WritePng(const Shot& s, const char* path)
     return std::fclose(f) == 0;
 }
 
+bool ReadPng(const char* path, Shot& out)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path))
+        return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    out.Width = int(image.width);
+    out.Height = int(image.height);
+    out.Pixels.resize(std::size_t(out.Width) * std::size_t(out.Height));
+    for (std::size_t i = 0; i < out.Pixels.size(); ++i)
+        out.Pixels[i] = uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    return true;
+}
+
+// Counts the pixels in which the screen differs from the picture, leaving
+// out the rectangle (x, y, w, h); prints the count and the first few.
+int Differences(const Shot& screen, const Shot& picture, int x, int y, int w, int h)
+{
+    if (screen.Width != picture.Width || screen.Height != picture.Height) {
+        std::printf("screen %dx%d, picture %dx%d\n", screen.Width, screen.Height, picture.Width, picture.Height);
+        return 1;
+    }
+    int bad = 0;
+    for (int py = 0; py < screen.Height; ++py)
+        for (int px = 0; px < screen.Width; ++px) {
+            if (px >= x && px < x + w && py >= y && py < y + h)
+                continue;
+            if (screen.At(px, py) != picture.At(px, py) && ++bad <= 5)
+                std::printf("(%d,%d): picture %06X, screen %06X\n", px, py, picture.At(px, py), screen.At(px, py));
+        }
+    if (bad)
+        std::printf("%d pixels differ\n", bad);
+    return bad;
+}
+
+Window FindWindow(Display* d, const char* title)
+{
+    Window root = 0, parent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Without a window manager nobody else moves the focus, so it stays where
+// this puts it.
+int Focus(Display* d, const char* target)
+{
+    Window w = None;
+    if (std::strcmp(target, "root") == 0)
+        w = DefaultRootWindow(d);
+    else if (std::strcmp(target, "none") != 0 && !(w = FindWindow(d, target)))
+        return 1;
+    XSetInputFocus(d, w, RevertToNone, CurrentTime);
+    XSync(d, False);
+    Window now = 0;
+    int revert = 0;
+    XGetInputFocus(d, &now, &revert);
+    return now == w ? 0 : 1;
+}
+
 // Sends WM_DELETE_WINDOW to every top-level window with the title.
 int CloseWindow(Display* d, const char* title)
 {
@@ -201,7 +283,8 @@ std::string LitColumns(const Shot& s, uint32_t colour)
 int Usage()
 {
     std::fprintf(stderr, "usage: xprobe get X Y... | expect X Y RRGGBB... | wait MS X Y RRGGBB... | waitnot MS X Y RRGGBB...\n"
-                         "       | cols X Y W H RRGGBB | png FILE | close TITLE\n");
+                         "       | cols X Y W H RRGGBB | png FILE | same FILE [X Y W H] | close TITLE\n"
+                         "       | focus TITLE|none|root\n");
     return 2;
 }
 
@@ -255,6 +338,20 @@ int main(int argc, char** argv)
         std::printf("%s after %.1f ms\n", rc == 0 ? "matched" : "timed out", ms);
     } else if (cmd == "close" && argc == 3) {
         rc = CloseWindow(d, argv[2]);
+    } else if (cmd == "focus" && argc == 3) {
+        rc = Focus(d, argv[2]);
+    } else if (cmd == "same" && (argc == 3 || argc == 7)) {
+        Shot picture;
+        if (!ReadPng(argv[2], picture)) {
+            std::printf("cannot read %s\n", argv[2]);
+            rc = 1;
+        } else if (!Grab(d, s)) {
+            rc = 1;
+        } else if (argc == 7) {
+            rc = Differences(s, picture, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])) ? 1 : 0;
+        } else {
+            rc = Differences(s, picture, 0, 0, 0, 0) ? 1 : 0;
+        }
     } else if (cmd == "png" && argc == 3) {
         rc = Grab(d, s) && WritePng(s, argv[2]) ? 0 : 1;
     } else {
