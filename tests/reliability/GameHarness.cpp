@@ -35,6 +35,21 @@ void GameHarness::Open()
     ++stats_.Windows;
 }
 
+void GameHarness::Restart()
+{
+    if (form_->Closed()) {
+        Open();
+        return;
+    }
+    // What a new board has before the window is shown, then what showing it does.
+    form_->TileSet = 0;
+    Board().Timer->SetEnabled(false);
+    Board().Timer->Tag = gsFresh;
+    Board().MsgVisible = true;
+    form_->DoShow();
+    invariants_.Forget();
+}
+
 std::vector<std::string> GameHarness::Apply(const GameEvent& e)
 {
     const bool wasRunning = Board().Timer->Enabled();

@@ -29,6 +29,12 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
+    // Starts over as if the program had been started again, but keeps the
+    // window and its board when the window is still open and only puts the
+    // board back as a new one would be: much quicker than decoding the
+    // window's pictures and allocating its bitmaps again.
+    void Restart();
+
     // Applies the event and returns the rules the board breaks afterwards.
     std::vector<std::string> Apply(const GameEvent& e);
     // Checks the board as it stands, for a test that has changed it by hand.

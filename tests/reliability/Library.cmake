@@ -1,8 +1,10 @@
-# The invariant checker and the harness that feeds a board events. Neither
-# uses GoogleTest, so the fuzz target links them too.
+# The invariant checker, the harness that feeds a board events, and fuzzer
+# input read as a game. None of them uses GoogleTest, so the fuzz target
+# links them too.
 if(NOT TARGET stakora_reliability)
   add_library(stakora_reliability STATIC
     ${CMAKE_CURRENT_LIST_DIR}/BoardInvariants.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ByteInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameEvent.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameHarness.cpp
   )

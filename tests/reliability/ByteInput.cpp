@@ -1,0 +1,42 @@
+#include "ByteInput.h"
+#include "GameHarness.h"
+#include "TBoard.h"
+
+void ByteInput::Reset(const uint8_t* data, std::size_t size)
+{
+    data_ = data;
+    front_ = 0;
+    back_ = size;
+    cycle_ = 0;
+}
+
+uint8_t ByteInput::NextKind()
+{
+    if (back_ > front_)
+        return uint8_t(data_[--back_] % 11);
+    cycle_ = uint8_t((cycle_ + 1) % 11);
+    return cycle_;
+}
+
+std::string ByteInput::Play(GameHarness& harness)
+{
+    harness.Restart();
+    while (front_ < back_) {
+        const std::size_t at = front_;
+        const GameEvent e = GameEvent::FromByte(data_[front_++]);
+        if (!e.Tick && (e.Key == 27 || e.Key == 81) && !harness.Board().Timer->Enabled())
+            break;
+        const auto broken = harness.Apply(e);
+        if (!broken.empty()) {
+            std::string s = "byte " + std::to_string(at) + " (" + e.Describe() + ") broke:\n";
+            for (const std::string& b : broken)
+                s += "  " + b + '\n';
+            return s;
+        }
+    }
+    // The last position is painted too, whatever the count of events.
+    harness.Board().Visible = true;
+    harness.Board().Repaint();
+    harness.Board().Visible = false;
+    return {};
+}
