@@ -1,6 +1,6 @@
 # CPack makes the .deb from what the install rules put in place:
 #   cmake --build BUILD --target package
-# Build with CMAKE_INSTALL_PREFIX=/usr (scripts/package-test does).
+# The package installs under /usr whatever CMAKE_INSTALL_PREFIX says.
 
 # Debian keeps a changelog beside the copyright of every package; one built
 # from its own project's sources (a native package) names it changelog.gz.
