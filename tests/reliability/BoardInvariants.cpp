@@ -74,8 +74,9 @@ std::vector<std::string> BoardInvariants::Check(const TBoard& board)
     const bool newGame = !last_ || (!last_->Dealt && now.Dealt) ||
                          (!last_->Running && (last_->Tag == gsFresh || last_->Tag == gsPrepared) && now.Running);
 
-    if (last_ && last_->Dealt && board.Shapes.Count() != 2)
-        out.push_back("Shapes holds " + std::to_string(board.Shapes.Count()) + " pieces after the first deal, not 2");
+    const int pieces = board.Shapes.Count();
+    if ((last_ && last_->Dealt && pieces != 2) || (pieces != 0 && pieces != 2))
+        out.push_back("Shapes holds " + std::to_string(pieces) + " pieces after the first deal, not 2");
     CheckHeap(board, now.Heap, out);
     CheckState(board, out);
     if (now.Dealt) {

@@ -107,6 +107,7 @@ const Fault kFaults[] = {
     {"a row of the wrong length", [](TBoard& b) { b.Rows[4] = "000"; }, "not ten characters"},
     {"a third piece", [](TBoard& b) { b.Shapes.Add(std::make_unique<TShape>(uint8_t(1))); }, "Shapes holds 3"},
     {"one piece only", [](TBoard& b) { b.Shapes.Delete(1); }, "Shapes holds 1"},
+    {"no pieces after the deal", [](TBoard& b) { b.Shapes.Clear(); }, "Shapes holds 0"},
     {"piece through the right wall", [](TBoard& b) { b.Current()->SetPos({8, 3}); }, "outside the walls"},
     {"piece through the left wall", [](TBoard& b) { b.Current()->SetPos({-1, 3}); }, "outside the walls"},
     {"piece through the floor", [](TBoard& b) { b.Current()->SetPos({0, 19}); }, "outside the well"},

@@ -12,7 +12,8 @@
 
 namespace {
 
-// STAKORA_SOAK_SEED replays a run; STAKORA_SOAK_EVENTS makes it longer or shorter.
+// STAKORA_SOAK_SEED replays a run; STAKORA_SOAK_EVENTS, the count of events
+// of all shards together, makes it longer or shorter.
 uint64_t FromEnvironment(const char* name, uint64_t fallback)
 {
     const char* text = std::getenv(name);
@@ -185,9 +186,10 @@ TEST_P(SoakTest, RandomEventsKeepTheBoardsRules)
               << " events\n";
     std::string failure;
     const GameStats s = Soak(seed, events, kStyles, 0, failure);
-    ASSERT_EQ(failure, "") << "seed " << base << ", shard " << GetParam() << ": replay with STAKORA_SOAK_SEED=" << base
-                           << " STAKORA_SOAK_EVENTS=" << events * kShards << " --gtest_filter='*Soak*/"
-                           << GetParam() << "'";
+    ASSERT_TRUE(failure.empty()) << "seed " << base << ", shard " << GetParam() << ", " << failure
+                                 << "replay with STAKORA_SOAK_SEED=" << base
+                                 << " STAKORA_SOAK_EVENTS=" << events * kShards << " --gtest_filter='*Soak*/"
+                                 << GetParam() << "'";
     // A run that never got deep would prove little; these hold for any seed
     // at the default lengths.
     if (events >= 60'000) {
@@ -208,7 +210,8 @@ TEST(SoakMarathonTest, ScoreStopsAtItsLargestValue)
     std::cout << "marathon seed " << seed << '\n';
     std::string failure;
     const GameStats s = Soak(seed, 200'000, kMarathon, 1, failure);
-    ASSERT_EQ(failure, "") << "replay with STAKORA_SOAK_SEED=" << seed << " --gtest_filter='*Marathon*'";
+    ASSERT_TRUE(failure.empty()) << "seed " << seed << ", " << failure << "replay with STAKORA_SOAK_SEED=" << seed
+                                 << " --gtest_filter='*Marathon*'";
     EXPECT_GE(s.MaxLines, 3300);
     EXPECT_EQ(s.MaxScore, INT32_MAX);
 }
