@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A held key acts as the X server's repeated presses: held shorter than the
+# server's repeat delay (660 ms by default) Left moves the piece one column;
+# held for 1.2 s, Left or Right carries it to the wall.
+# Usage: heldkeys.sh GAME XPROBE
+set -uo pipefail
+E2E_GAME=$1
+E2E_PROBE=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/windowing.sh"
+
+hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
+
+e2e_boot || exit 1
+kind=$(e2e_current_kind)
+((kind >= 0)) || { e2e_fail "no piece dealt"; exit 1; }
+colour=${E2E_KIND_COLOURS[$kind]}
+col=$(e2e_spawn_column $kind)
+read -r width _ < <(e2e_kind_size $kind)
+e2e_key Return
+e2e_wait_caption none || exit 1
+
+hold Left 0.3
+e2e_until 5 e2e_column_has $((col - 1)) $colour || e2e_fail "Left held 0.3 s did not move the piece"
+sleep 0.2
+e2e_column_has $((col - 2)) $colour && e2e_fail "Left held 0.3 s moved the piece more than one column"
+
+# Every kind enters at most five columns from either wall.
+hold Left 1.2
+e2e_until 5 e2e_column_has 0 $colour || e2e_fail "Left held 1.2 s did not carry the piece to the left wall"
+hold Right 1.2
+e2e_until 5 e2e_column_has 9 $colour || e2e_fail "Right held 1.2 s did not carry the piece to the right wall"
+e2e_column_has $((9 - width)) $colour && e2e_fail "the piece is wider than its kind after Right held"
+
+e2e_end_game
+exit $E2E_FAILED

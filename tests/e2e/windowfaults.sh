@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# What a desktop does to the window: unmapping and mapping it again, at the
+# start-up screen and with a game paused, repaints it whole; losing the
+# keyboard focus, to no window or to another program's window, and getting
+# it back neither pauses nor resumes the game nor changes the screen, keys
+# pressed meanwhile do not reach the game, and keys work again afterwards.
+# Usage: windowfaults.sh GAME XPROBE
+set -uo pipefail
+E2E_GAME=$1
+E2E_PROBE=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xmessage >/dev/null ||
+  { echo "Xvfb, xdotool or xmessage missing"; exit 77; }
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/windowing.sh"
+
+OTHER_PID=
+trap 'e2e_cleanup; [[ -n $OTHER_PID ]] && kill $OTHER_PID 2>/dev/null; exit' EXIT
+
+# Another program's window over the top-left corner of the wall; with its
+# border it stays inside 220 x 80.
+open_other() {
+  xmessage -geometry 200x60+0+0 -title Elsewhere "another program" &
+  OTHER_PID=$!
+  e2e_until 5 "$E2E_PROBE" focus Elsewhere || e2e_fail "no window titled Elsewhere to focus"
+}
+close_other() {
+  kill "$OTHER_PID" 2>/dev/null
+  wait "$OTHER_PID" 2>/dev/null
+  OTHER_PID=
+}
+
+# One fall interval is a second; 1.3 s holds at least one tick.
+tick=1.3
+
+e2e_boot || exit 1
+start=$E2E_DIR/start.png
+e2e_screenshot "$start"
+e2e_remap_repaints "$start"
+
+e2e_key Return
+e2e_wait_caption none || exit 1
+# In play with the focus elsewhere the piece goes on falling and P, pressed
+# into the other window, does not pause.
+for target in none Elsewhere; do
+  [[ $target == Elsewhere ]] && open_other
+  "$E2E_PROBE" focus $target || e2e_fail "could not give the focus to $target"
+  shot=$E2E_DIR/play-$target.png
+  e2e_screenshot "$shot"
+  e2e_key p
+  sleep $tick
+  "$E2E_PROBE" same "$shot" >/dev/null && e2e_fail "nothing moved in play with the focus on $target"
+  [[ $(e2e_caption) == none ]] || e2e_fail "the plate shows \"$(e2e_caption)\" in play with the focus on $target"
+  [[ $target == Elsewhere ]] && close_other
+  "$E2E_PROBE" focus Stakora || e2e_fail "could not give the focus back to the game"
+done
+
+e2e_key p
+e2e_wait_caption Paused || exit 1
+paused=$E2E_DIR/paused.png
+e2e_screenshot "$paused"
+# Paused with the focus elsewhere: Enter would resume and 2 would change the
+# tile set if they reached the game; nothing may change, not even when the
+# focus comes back.
+for target in none Elsewhere; do
+  [[ $target == Elsewhere ]] && open_other
+  "$E2E_PROBE" focus $target || e2e_fail "could not give the focus to $target"
+  e2e_key Return 2
+  sleep $tick
+  out=$("$E2E_PROBE" same "$paused" 0 0 220 80) || e2e_fail "the paused screen changed with the focus on $target: $out"
+  [[ $target == Elsewhere ]] && close_other
+  "$E2E_PROBE" focus Stakora || e2e_fail "could not give the focus back to the game"
+  # The other window's corner must be painted again, and then nothing moves.
+  e2e_until 5 "$E2E_PROBE" same "$paused" || e2e_fail "the screen differs after the focus came back from $target: $E2E_OUT"
+  sleep $tick
+  out=$("$E2E_PROBE" same "$paused") || e2e_fail "the paused game changed after the focus came back from $target: $out"
+done
+e2e_remap_repaints "$paused"
+
+# Keys reach the game again: Enter resumes, Esc ends the game, Esc quits.
+e2e_key Return
+e2e_wait_caption none || exit 1
+e2e_end_game
+exit $E2E_FAILED
