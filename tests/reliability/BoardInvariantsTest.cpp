@@ -169,6 +169,9 @@ const Fault kFaults[] = {
      "has not topped out"},
 };
 
+// Names the case in the test's listing rather than dumping its bytes.
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.Name; }
+
 class FaultTest : public InvariantsTest, public ::testing::WithParamInterface<Fault> {};
 
 }  // namespace

@@ -37,6 +37,8 @@ std::vector<uint8_t> Read(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void PrintTo(const Seed& seed, std::ostream* os) { *os << seed.File; }
+
 class CorpusReplayTest : public ::testing::TestWithParam<Seed> {};
 
 }  // namespace
