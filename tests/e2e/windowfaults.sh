@@ -15,7 +15,7 @@ source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/windowing.sh"
 
 OTHER_PID=
-trap 'e2e_cleanup; [[ -n $OTHER_PID ]] && kill $OTHER_PID 2>/dev/null; exit' EXIT
+trap 'close_other; e2e_cleanup' EXIT
 
 # Another program's window over the top-left corner of the wall; with its
 # border it stays inside 220 x 80.
@@ -25,6 +25,7 @@ open_other() {
   e2e_until 5 "$E2E_PROBE" focus Elsewhere || e2e_fail "no window titled Elsewhere to focus"
 }
 close_other() {
+  [[ -n $OTHER_PID ]] || return 0
   kill "$OTHER_PID" 2>/dev/null
   wait "$OTHER_PID" 2>/dev/null
   OTHER_PID=
