@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The X server going away, at the start-up screen, in play and with a game
-# paused: the program ends by itself within seconds, with status 1 and not by
-# a signal, and says so in exactly one line on stderr.
+# paused, shut down or killed outright: the program ends by itself within
+# seconds, with status 1 and not by a signal, and says so in exactly one line
+# on stderr.
 # Usage: displayloss.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
@@ -12,7 +13,8 @@ source "$(dirname "$0")/screen.sh"
 
 want="stakora: lost the connection to the display"
 
-for state in start play paused; do
+for run in "start TERM" "play TERM" "paused TERM" "play KILL"; do
+  read -r state signal <<<"$run"
   e2e_start 1024x768 || exit 1
   e2e_layout 1024x768
   errors=$E2E_DIR/stderr
@@ -28,20 +30,20 @@ for state in start play paused; do
     e2e_wait_caption Paused || exit 1
     ;;
   esac
-  kill "$E2E_XVFB_PID"
-  wait "$E2E_XVFB_PID"
+  kill -"$signal" "$E2E_XVFB_PID"
+  wait "$E2E_XVFB_PID" 2>/dev/null
   E2E_XVFB_PID=
   e2e_wait_exit 10
   rc=$?
   if ((rc == 124)); then
-    e2e_fail "$state: still running 10 s after the X server went away"
+    e2e_fail "$state, $signal: still running 10 s after the X server went away"
   elif ((rc > 128)); then
-    e2e_fail "$state: ended by signal $((rc - 128)) after the X server went away"
+    e2e_fail "$state, $signal: ended by signal $((rc - 128)) after the X server went away"
   elif ((rc != 1)); then
-    e2e_fail "$state: exit status $rc after the X server went away"
+    e2e_fail "$state, $signal: exit status $rc after the X server went away"
   fi
   got=$(cat "$errors")
-  [[ $got == "$want" ]] || e2e_fail "$state: stderr was \"$got\", not the one line \"$want\""
+  [[ $got == "$want" ]] || e2e_fail "$state, $signal: stderr was \"$got\", not the one line \"$want\""
   e2e_cleanup
 done
 exit $E2E_FAILED
