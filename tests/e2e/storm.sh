@@ -38,7 +38,7 @@ random_key() {
   fi
 }
 run_batch() {
-  local n=$1 args=(key --delay 2) hold
+  local n=$1 args=() hold i typing=0
   for ((i = 0; i < n; ++i)); do
     random_key
     pressed[$key]=$((${pressed[$key]:-0} + 1))
@@ -47,10 +47,13 @@ run_batch() {
       # repeating, the longer ones repeat.
       hold=0.$((2 + RANDOM % 8))
       ((RANDOM % 8 == 0)) && hold=1.0
-      args+=(keydown "$key" sleep "$hold" keyup "$key" key --delay 2)
+      args+=(keydown "$key" sleep "$hold" keyup "$key")
+      typing=0
       ((++held))
     else
+      ((typing)) || args+=(key --delay 2)
       args+=("$key")
+      typing=1
     fi
   done
   xdotool "${args[@]}"
