@@ -23,6 +23,11 @@ TSdlBackend::TSdlBackend()
     // megabyte and several milliseconds of start-up for text the game never
     // takes. Key presses are untouched by it.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
+    // The desktop matches a window to its menu entry, and so to its icon, by
+    // these names. SDL would take the X11 class from /proc, which a chroot may
+    // lack. A player's own setting wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", "stakora", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", STAKORA_APP_ID, 0);
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ok_)
         return;
