@@ -26,6 +26,9 @@ struct BlitCase {
     int32_t x, y, width, height, srcX, srcY;
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const BlitCase& k, std::ostream* os) { *os << k.name; }
+
 class BitBltTest : public ::testing::TestWithParam<BlitCase> {};
 
 // The copy moves a pixel when its place lies inside both canvases' clips.

@@ -13,6 +13,12 @@ struct PenCase {
     TRect rect;
 };
 
+void PrintTo(const PenCase& k, std::ostream* os)
+{
+    *os << "pen " << k.width << " on " << k.rect.Left << "," << k.rect.Top << "," << k.rect.Right << ","
+        << k.rect.Bottom;
+}
+
 class RectangleTest : public ::testing::TestWithParam<PenCase> {
 protected:
     RectangleTest() : bitmap(24, 20) { bitmap.Canvas().FillPixels({0, 0, 24, 20}, kPaper); }

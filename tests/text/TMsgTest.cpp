@@ -67,6 +67,8 @@ struct Caption {
     int32_t x1;
 };
 
+void PrintTo(const Caption& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class TMsgCaption : public ::testing::TestWithParam<Caption> {};
 
 TEST_P(TMsgCaption, StartsJustRightOfItsEstimatedPosition)
