@@ -1,13 +1,13 @@
 #include "TApplication.h"
+#include "TBackend.h"
 #include "TFormMain.h"
-#include "TSdlBackend.h"
 
 int main()
 {
-    TSdlBackend backend;
-    if (!backend.Ok())
+    const auto backend = CreateBackend();
+    if (!backend)
         return 1;
-    Application.Initialize(backend);
+    Application.Initialize(*backend);
     Application.CreateForm(FormMain);
     Application.Run();
     return 0;

@@ -1,22 +1,11 @@
 #include "TBoard.h"
 #include "TForm.h"
 #include "TFormMain.h"
+#include "KeyCodes.h"
 #include <chrono>
 #include <climits>
 
 namespace {
-
-constexpr uint16_t vkReturn = 13;
-constexpr uint16_t vkEscape = 27;
-constexpr uint16_t vkSpace = 32;
-constexpr uint16_t vkLeft = 37;
-constexpr uint16_t vkUp = 38;
-constexpr uint16_t vkRight = 39;
-constexpr uint16_t vkDown = 40;
-constexpr uint16_t vk1 = 49;
-constexpr uint16_t vk3 = 51;
-constexpr uint16_t vkP = 80;
-constexpr uint16_t vkQ = 81;
 
 constexpr int32_t kCols = 10;
 constexpr int32_t kRows = 20;

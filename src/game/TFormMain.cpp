@@ -1,6 +1,7 @@
 #include "TFormMain.h"
 #include "Assets.h"
 #include "EmbeddedData.h"
+#include "KeyCodes.h"
 #include "PictureCodec.h"
 #include "TBoard.h"
 #include "TScreen.h"
@@ -101,9 +102,9 @@ void TFormMain::FormShow(TObject*) { Board->NewGame(); }
 void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
 {
     switch (key) {
-    case 49: TileSet = 0; break;
-    case 50: TileSet = 1; break;
-    case 51: TileSet = 2; break;
+    case vk1: TileSet = 0; break;
+    case vk2: TileSet = 1; break;
+    case vk3: TileSet = 2; break;
     default: break;
     }
     Board->HandleKey(sender, key, shift);

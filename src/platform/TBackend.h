@@ -15,3 +15,7 @@ public:
     // Returns when the form has been closed.
     virtual void Run(TForm& form, TWindowHost& window) = 0;
 };
+
+// The window system this build runs on. Each backend folder defines it, and
+// the build links exactly one; nullptr when the window system cannot start.
+std::unique_ptr<TBackend> CreateBackend();
