@@ -1,3 +1,4 @@
+#include "KeyCodes.h"
 #include "TForm.h"
 #include "TSdlBackend.h"
 #include "TSdlWindowHost.h"
@@ -98,20 +99,23 @@ TEST_F(SdlBackendTest, TheFormDrawsStraightIntoTheWindowSurface)
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
 {
     PushKey(SDL_SCANCODE_2, SDLK_AT, KMOD_LSHIFT);
-    PushKey(SDL_SCANCODE_KP_1, SDLK_KP_1);
-    PushKey(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION);  // no code: not delivered
+    PushKey(SDL_SCANCODE_KP_1, SDLK_KP_1, KMOD_NUM);
+    PushKey(SDL_SCANCODE_KP_4, SDLK_KP_4);
+    PushKey(SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN);  // no code: not delivered
+    PushKey(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION);
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL);
     PushQuit();
     backend->Run(form, *host);
     EXPECT_TRUE(form.Closed());
-    EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{{50, ssShift}, {97, 0}, {27, ssCtrl}}));
+    EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
+                        {vk2, ssShift}, {vkNumpad1, 0}, {vkLeft, 0}, {vkApps, 0}, {vkEscape, ssCtrl}}));
 }
 
 TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
 {
     form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
         keys.emplace_back(key, shift);
-        if (key == 27)
+        if (key == vkEscape)
             form.Close();
     };
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);

@@ -102,7 +102,7 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
         }
         break;
     case SDL_KEYDOWN:
-        if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym))
+        if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))
             form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod));
         break;
     default:
