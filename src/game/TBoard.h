@@ -1,4 +1,5 @@
 #pragma once
+#include "KeyCodes.h"
 #include "TBitmap.h"
 #include "TBrick.h"
 #include "TControl.h"
@@ -14,12 +15,13 @@
 #include <random>
 #include <string>
 
-// Game states, kept in the fall timer's Tag while it is stopped.
+// Game states, kept in the fall timer's Tag while it is stopped. A game
+// ended with a key keeps that key's code.
 constexpr int32_t gsFresh = 1000;
 constexpr int32_t gsPrepared = 100;
 constexpr int32_t gsPaused = 80;
-constexpr int32_t gsEscape = 27;
-constexpr int32_t gsQuit = 81;
+constexpr int32_t gsEscape = vkEscape;
+constexpr int32_t gsQuit = vkQ;
 constexpr int32_t gsOver = 0;
 
 struct TLandingInfo {

@@ -35,7 +35,7 @@ void BoardFixture::Deal(uint8_t current, uint8_t next)
 void BoardFixture::Play(uint8_t current, uint8_t next)
 {
     Deal(current, next);
-    Key(key::Enter);
+    Key(vkReturn);
 }
 
 void BoardFixture::Put(int32_t col, int32_t row, int32_t kind)

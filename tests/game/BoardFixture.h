@@ -1,4 +1,5 @@
 #pragma once
+#include "KeyCodes.h"
 #include "TBoard.h"
 #include "TFormMain.h"
 #include <deque>
@@ -6,21 +7,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-
-namespace key {
-constexpr uint16_t Enter = 13;
-constexpr uint16_t Esc = 27;
-constexpr uint16_t Space = 32;
-constexpr uint16_t Left = 37;
-constexpr uint16_t Up = 38;
-constexpr uint16_t Right = 39;
-constexpr uint16_t Down = 40;
-constexpr uint16_t One = 49;
-constexpr uint16_t Two = 50;
-constexpr uint16_t Three = 51;
-constexpr uint16_t P = 80;
-constexpr uint16_t Q = 81;
-}  // namespace key
 
 // A main window at 1024 x 768 without a window host, its board dealt from a
 // queue of kinds the test chooses (kind 0 once the queue runs dry).

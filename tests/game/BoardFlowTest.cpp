@@ -16,32 +16,32 @@ protected:
         case State::Prepared:
             break;
         case State::Play:
-            Key(key::Enter);
+            Key(vkReturn);
             break;
         case State::Paused:
-            Key(key::Enter);
-            Key(key::P);
+            Key(vkReturn);
+            Key(vkP);
             break;
         case State::Resumed:
-            Key(key::Enter);
-            Key(key::P);
-            Key(key::Enter);
+            Key(vkReturn);
+            Key(vkP);
+            Key(vkReturn);
             break;
         case State::Escape:
-            Key(key::Enter);
-            Key(key::Esc);
+            Key(vkReturn);
+            Key(vkEscape);
             break;
         case State::Quit:
-            Key(key::Enter);
-            Key(key::Q);
+            Key(vkReturn);
+            Key(vkQ);
             break;
         case State::Over:
         case State::Fresh:
-            Key(key::Enter);
+            Key(vkReturn);
             Put(4, 1);
             Tick();
             if (s == State::Fresh)
-                Key(key::Enter);
+                Key(vkReturn);
             break;
         }
     }
@@ -72,32 +72,32 @@ TEST_F(BoardFlowTest, StateMachine)
         bool closed;
     };
     const Row rows[] = {
-        {State::Prepared, key::Enter, true, gsPrepared, false, "Restart Game", false},
-        {State::Prepared, key::P, false, gsPrepared, true, "Start Game", false},
-        {State::Prepared, key::Space, false, gsPrepared, true, "Start Game", false},
-        {State::Prepared, key::Esc, false, gsPrepared, true, "Start Game", true},
-        {State::Prepared, key::Q, false, gsPrepared, true, "Start Game", true},
-        {State::Play, key::P, false, gsPaused, true, " Paused", false},
-        {State::Play, key::Esc, false, gsEscape, true, "Game Over", false},
-        {State::Play, key::Q, false, gsQuit, true, "Game Over", false},
-        {State::Play, key::Enter, true, gsPrepared, false, "Restart Game", false},
+        {State::Prepared, vkReturn, true, gsPrepared, false, "Restart Game", false},
+        {State::Prepared, vkP, false, gsPrepared, true, "Start Game", false},
+        {State::Prepared, vkSpace, false, gsPrepared, true, "Start Game", false},
+        {State::Prepared, vkEscape, false, gsPrepared, true, "Start Game", true},
+        {State::Prepared, vkQ, false, gsPrepared, true, "Start Game", true},
+        {State::Play, vkP, false, gsPaused, true, " Paused", false},
+        {State::Play, vkEscape, false, gsEscape, true, "Game Over", false},
+        {State::Play, vkQ, false, gsQuit, true, "Game Over", false},
+        {State::Play, vkReturn, true, gsPrepared, false, "Restart Game", false},
         {State::Play, kTick, true, gsPrepared, false, "Restart Game", false},
-        {State::Paused, key::Enter, true, gsPaused, false, " Paused", false},
-        {State::Paused, key::P, false, gsPaused, true, " Paused", false},
-        {State::Paused, key::Down, false, gsPaused, true, " Paused", false},
-        {State::Paused, key::Esc, false, gsPaused, true, " Paused", true},
-        {State::Resumed, key::Esc, false, gsEscape, true, "Game Over", false},
-        {State::Resumed, key::P, false, gsPaused, true, " Paused", false},
-        {State::Escape, key::Enter, false, gsFresh, true, "Game Start", false},
-        {State::Escape, key::Esc, false, gsEscape, true, "Game Over", true},
-        {State::Quit, key::Enter, false, gsFresh, true, "Game Start", false},
-        {State::Quit, key::Q, false, gsQuit, true, "Game Over", true},
-        {State::Over, key::Enter, false, gsFresh, true, "Game Start", false},
-        {State::Over, key::Esc, false, gsOver, true, "Game Over", true},
-        {State::Over, key::Space, false, gsOver, true, "Game Over", false},
-        {State::Fresh, key::Enter, true, gsPrepared, false, "Start Game", false},
-        {State::Fresh, key::Esc, false, gsFresh, true, "Game Start", true},
-        {State::Fresh, key::Q, false, gsFresh, true, "Game Start", true},
+        {State::Paused, vkReturn, true, gsPaused, false, " Paused", false},
+        {State::Paused, vkP, false, gsPaused, true, " Paused", false},
+        {State::Paused, vkDown, false, gsPaused, true, " Paused", false},
+        {State::Paused, vkEscape, false, gsPaused, true, " Paused", true},
+        {State::Resumed, vkEscape, false, gsEscape, true, "Game Over", false},
+        {State::Resumed, vkP, false, gsPaused, true, " Paused", false},
+        {State::Escape, vkReturn, false, gsFresh, true, "Game Start", false},
+        {State::Escape, vkEscape, false, gsEscape, true, "Game Over", true},
+        {State::Quit, vkReturn, false, gsFresh, true, "Game Start", false},
+        {State::Quit, vkQ, false, gsQuit, true, "Game Over", true},
+        {State::Over, vkReturn, false, gsFresh, true, "Game Start", false},
+        {State::Over, vkEscape, false, gsOver, true, "Game Over", true},
+        {State::Over, vkSpace, false, gsOver, true, "Game Over", false},
+        {State::Fresh, vkReturn, true, gsPrepared, false, "Start Game", false},
+        {State::Fresh, vkEscape, false, gsFresh, true, "Game Start", true},
+        {State::Fresh, vkQ, false, gsFresh, true, "Game Start", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "from state " << int(r.from) << ", event " << r.event);
@@ -120,14 +120,14 @@ TEST_F(BoardFlowTest, EscBeforeTheFirstGameClosesTheWindow)
     TFormMain form;
     FormMain = &form;
     form.DoCreate();
-    form.KeyDown(key::Esc, 0);
+    form.KeyDown(vkEscape, 0);
     EXPECT_TRUE(form.Closed());
     FormMain = form_.get();
 }
 
 TEST_F(BoardFlowTest, AnyKeyLocksARestingPiece)
 {
-    for (uint16_t k : {key::Enter, key::Esc, key::Q, key::P, key::One, key::Space, key::Up, key::Down, uint16_t(65)}) {
+    for (uint16_t k : {vkReturn, vkEscape, vkQ, vkP, vk1, vkSpace, vkUp, vkDown, vkA}) {
         SCOPED_TRACE(k);
         Reach(State::Play);
         Current().SetPos({4, 18});
@@ -149,10 +149,10 @@ TEST_F(BoardFlowTest, SidewaysKeysMoveBeforeTheLockTest)
         bool locked;
         TPoint to;
     } cases[] = {
-        {key::Left, {5, 10}, false, {4, 10}},
-        {key::Right, {5, 10}, false, {6, 10}},
-        {key::Left, {0, 10}, true, {}},
-        {key::Right, {9, 10}, true, {}},
+        {vkLeft, {5, 10}, false, {4, 10}},
+        {vkRight, {5, 10}, false, {6, 10}},
+        {vkLeft, {0, 10}, true, {}},
+        {vkRight, {9, 10}, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " from " << c.from.X);
@@ -174,7 +174,7 @@ TEST_F(BoardFlowTest, SidewaysKeysMoveBeforeTheLockTest)
 TEST_F(BoardFlowTest, DownAndTicksLowerThePieceAndUpdateTheShadow)
 {
     Play(0, 3);
-    Key(key::Down);
+    Key(vkDown);
     EXPECT_EQ(Current().Pos, (TPoint{5, 1}));
     Tick();
     EXPECT_EQ(Current().Pos, (TPoint{5, 2}));
@@ -195,14 +195,14 @@ TEST_F(BoardFlowTest, FirstEnterKeepsTheDealtPiecesAndLaterGamesDealNewOnes)
     Deal(5, 6);
     TShape* current = Board().Current();
     Queue({9, 10});
-    Key(key::Enter);
+    Key(vkReturn);
     EXPECT_EQ(Board().Current(), current);
     EXPECT_EQ(Board().Current()->Kind, 5);
     EXPECT_EQ(Board().Next()->Kind, 6);
 
-    Key(key::Esc);
-    Key(key::Enter);
-    Key(key::Enter);
+    Key(vkEscape);
+    Key(vkReturn);
+    Key(vkReturn);
     EXPECT_TRUE(Board().Timer->Enabled());
     EXPECT_EQ(Board().Current()->Kind, 9);
     EXPECT_EQ(Board().Next()->Kind, 10);
@@ -215,11 +215,11 @@ TEST_F(BoardFlowTest, DigitKeysSwitchTheTileSetInEveryState)
         Reach(s);
         const bool enabled = Board().Timer->Enabled();
         const int32_t tag = Board().Timer->Tag;
-        Key(key::Three);
+        Key(vk3);
         EXPECT_EQ(form_->TileSet, 2);
-        Key(key::Two);
+        Key(vk2);
         EXPECT_EQ(form_->TileSet, 1);
-        Key(key::One);
+        Key(vk1);
         EXPECT_EQ(form_->TileSet, 0);
         EXPECT_EQ(Board().Timer->Enabled(), enabled);
         EXPECT_EQ(Board().Timer->Tag, tag);
@@ -262,7 +262,7 @@ TEST_F(BoardFlowTest, TurnStaysInsideTheWellAndOffTheHeap)
         TShape expected(c.kind);
         for (int i = 0; i < c.turns + (c.turned ? 1 : 0); ++i)
             expected.Rotate();
-        Key(key::Up);
+        Key(vkUp);
         EXPECT_EQ(Board().Current()->Kind, c.kind) << "the piece must not lock";
         EXPECT_EQ(Current().Pos, c.pos);
         EXPECT_EQ(Cells(), CellsOf(expected));

@@ -224,9 +224,9 @@ TEST_F(BoardPaintTest, PanelShowsThePictureOnSilver)
 TEST_F(BoardPaintTest, DigitKeysRedrawThePreviewWithTheNewTiles)
 {
     Deal(0, 5);
-    Key(key::Three);
+    Key(vk3);
     EXPECT_TRUE(IsTile(289, 85, 5));
-    Key(key::One);
+    Key(vk1);
     EXPECT_TRUE(IsTile(289, 85, 5));
 }
 

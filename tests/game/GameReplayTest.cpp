@@ -12,7 +12,7 @@ protected:
         kinds_.clear();
         Queue(kinds);
         Board().NewGame();
-        Key(key::Enter);
+        Key(vkReturn);
     }
 
     void Keys(std::initializer_list<uint16_t> keys)
@@ -37,29 +37,27 @@ protected:
     }
 };
 
-using namespace key;
-
 }  // namespace
 
 TEST_F(GameReplayTest, ClearingOneRowThenTwo)
 {
     Start({4, 4, 7, 3, 3, 3, 3, 3, 8, 10});
-    Keys({Left, Left, Left, Space});
-    Keys({Right, Right, Right, Space});
+    Keys({vkLeft, vkLeft, vkLeft, vkSpace});
+    Keys({vkRight, vkRight, vkRight, vkSpace});
     EXPECT_EQ(HeapText(), Heap({{19, "1111001111"}}));
-    Keys({Space});
+    Keys({vkSpace});
     EXPECT_EQ(HeapText(), Heap({}));
     EXPECT_EQ(Board().Lines, 1);
     EXPECT_EQ(Board().Score, 1);
     EXPECT_EQ(Board().Timer->Interval(), 900u);
 
-    Keys({Left, Left, Left, Left, Space});
-    Keys({Left, Left, Space});
-    Keys({Right, Right, Space});
-    Keys({Right, Right, Right, Right, Space});
+    Keys({vkLeft, vkLeft, vkLeft, vkLeft, vkSpace});
+    Keys({vkLeft, vkLeft, vkSpace});
+    Keys({vkRight, vkRight, vkSpace});
+    Keys({vkRight, vkRight, vkRight, vkRight, vkSpace});
     EXPECT_EQ(HeapText(), Heap({{18, "1111001111"}, {19, "1111001111"}}));
-    Keys({Space});
-    Keys({Space});
+    Keys({vkSpace});
+    Keys({vkSpace});
     EXPECT_EQ(HeapText(), Heap({{18, "0000111000"}, {19, "0000010000"}}));
     ExpectHeapConsistent();
     EXPECT_EQ(Board().Lines, 3);
@@ -73,7 +71,7 @@ TEST_F(GameReplayTest, ClearingOneRowThenTwo)
 TEST_F(GameReplayTest, TurnsAndTicks)
 {
     Start({4, 0, 1});
-    Keys({Up, Left, Left, Left, Space});
+    Keys({vkUp, vkLeft, vkLeft, vkLeft, vkSpace});
     EXPECT_EQ(HeapText(), Heap({{16, "1000000000"}, {17, "1000000000"}, {18, "1000000000"}, {19, "1000000000"}}));
     Ticks(19);
     EXPECT_EQ(Current().Pos, (TPoint{5, 19}));
@@ -81,7 +79,7 @@ TEST_F(GameReplayTest, TurnsAndTicks)
     EXPECT_EQ(Board().Rows[19], "1000010000");
     EXPECT_EQ(Board().Current()->Kind, 1);
     // Three turns stand the L upright with its foot at the top right.
-    Keys({Up, Up, Up, Right, Right, Right});
+    Keys({vkUp, vkUp, vkUp, vkRight, vkRight, vkRight});
     Ticks(17);
     EXPECT_EQ(Current().Pos, (TPoint{7, 17}));
     Ticks(1);
@@ -96,9 +94,9 @@ TEST_F(GameReplayTest, StackingSquaresTopsOut)
 {
     Start({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     for (int i = 0; i < 9; ++i)
-        Keys({Space});
+        Keys({vkSpace});
     EXPECT_TRUE(Board().Timer->Enabled());
-    Keys({Space});
+    Keys({vkSpace});
     EXPECT_FALSE(Board().Timer->Enabled());
     EXPECT_EQ(Board().Timer->Tag, gsOver);
     EXPECT_EQ(Board().Msg->Text, "Game Over");
@@ -110,7 +108,7 @@ TEST_F(GameReplayTest, StackingSquaresTopsOut)
     ExpectHeapConsistent();
     EXPECT_EQ(Current().Pos, (TPoint{4, 0}));
 
-    Keys({Enter, Enter});
+    Keys({vkReturn, vkReturn});
     EXPECT_TRUE(Board().Timer->Enabled());
     EXPECT_EQ(HeapText(), Heap({}));
     EXPECT_EQ(Board().Lines, 0);

@@ -1,5 +1,6 @@
 #include "BoardInvariants.h"
 #include "GameHarness.h"
+#include "KeyCodes.h"
 #include "TBoard.h"
 #include "TFormMain.h"
 #include "TScreen.h"
@@ -10,8 +11,6 @@
 #include <initializer_list>
 
 namespace {
-
-constexpr uint16_t Enter = 13, Esc = 27, Space = 32, Left = 37, P = 80;
 
 // A window whose pieces come from a queue (kind 0 once it runs dry).
 class InvariantsTest : public ::testing::Test {
@@ -35,7 +34,7 @@ protected:
     void StartWithHeap()
     {
         Open({4, 3, 8, 10, 0});
-        for (uint16_t k : {Enter, Space, Space})
+        for (uint16_t k : {vkReturn, vkSpace, vkSpace})
             ASSERT_EQ(Key(k), Clean());
         ASSERT_EQ(Board().Current()->Kind, 8);
     }
@@ -195,12 +194,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaults), [](con
 TEST_F(InvariantsTest, StoppedGameMustNotChange)
 {
     StartWithHeap();
-    ASSERT_EQ(Key(P), Clean());
+    ASSERT_EQ(Key(vkP), Clean());
     Board().Current()->MoveY(1);
     EXPECT_TRUE(Mentions(harness_->Check(), "pieces changed while the game was stopped"));
 
     StartWithHeap();
-    ASSERT_EQ(Key(P), Clean());
+    ASSERT_EQ(Key(vkP), Clean());
     Board().Bricks.Delete(0);
     Board().Rows[19][3] = '0';
     EXPECT_TRUE(Mentions(harness_->Check(), "heap or the counters changed"));
@@ -222,7 +221,7 @@ TEST_F(InvariantsTest, ANewGameStartsTheScoreAgain)
     StartWithHeap();
     MoveCounters(Board(), 6, 27);
     ASSERT_EQ(harness_->Check(), Clean());
-    for (uint16_t k : {Esc, Enter, Enter})
+    for (uint16_t k : {vkEscape, vkReturn, vkReturn})
         EXPECT_EQ(Key(k), Clean());
     EXPECT_EQ(Board().Score, 0);
 }
@@ -233,12 +232,12 @@ TEST_F(InvariantsTest, APieceDealtOntoTheHeapMayOverlapItUntilItTopsOut)
     // in row 1 then lies under where the next T is dealt.
     StartWithHeap();
     kinds_ = {8, 0};
-    for (uint16_t k : {Space, Left, Left, Left, Left})
+    for (uint16_t k : {vkSpace, vkLeft, vkLeft, vkLeft, vkLeft})
         ASSERT_EQ(Key(k), Clean());
     ASSERT_EQ(Board().Current()->Kind, 10);
     Put(5, 1);
     ASSERT_EQ(harness_->Check(), Clean());
-    auto broken = Key(Space);
+    auto broken = Key(vkSpace);
     EXPECT_EQ(broken, Clean()) << Join(broken);
     ASSERT_EQ(Board().Current()->Kind, 8);
     ASSERT_EQ(Board().Current()->Pos, (TPoint{4, 0}));
@@ -246,7 +245,7 @@ TEST_F(InvariantsTest, APieceDealtOntoTheHeapMayOverlapItUntilItTopsOut)
     EXPECT_EQ(broken, Clean()) << Join(broken);
     EXPECT_EQ(Board().Timer->Tag, gsOver);
     EXPECT_FALSE(Board().Timer->Enabled());
-    broken = Key(Enter);
+    broken = Key(vkReturn);
     EXPECT_EQ(broken, Clean()) << Join(broken);
 }
 

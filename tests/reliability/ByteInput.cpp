@@ -1,5 +1,6 @@
 #include "ByteInput.h"
 #include "GameHarness.h"
+#include "KeyCodes.h"
 #include "TBoard.h"
 
 void ByteInput::Reset(const uint8_t* data, std::size_t size)
@@ -24,7 +25,7 @@ std::string ByteInput::Play(GameHarness& harness)
     while (front_ < back_) {
         const std::size_t at = front_;
         const GameEvent e = GameEvent::FromByte(data_[front_++]);
-        if (!e.Tick && (e.Key == 27 || e.Key == 81) && !harness.Board().Timer->Enabled())
+        if (!e.Tick && (e.Key == vkEscape || e.Key == vkQ) && !harness.Board().Timer->Enabled())
             break;
         const auto broken = harness.Apply(e);
         if (!broken.empty()) {

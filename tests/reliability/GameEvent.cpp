@@ -1,4 +1,5 @@
 #include "GameEvent.h"
+#include "KeyCodes.h"
 #include <array>
 
 namespace {
@@ -7,26 +8,26 @@ namespace {
 // each, and six keys with no effect of their own (A, Tab, Shift alone, F1,
 // keypad 1 and code 0, which the backend never sends).
 constexpr std::array<uint16_t, 24> kKeys = {
-    13, 27, 32, 37, 38, 39, 40, 80, 81, 49, 50, 51,
-    37, 38, 39, 40, 32, 13,
-    65, 9, 16, 112, 97, 0,
+    vkReturn, vkEscape, vkSpace, vkLeft, vkUp, vkRight, vkDown, vkP, vkQ, vk1, vk2, vk3,
+    vkLeft, vkUp, vkRight, vkDown, vkSpace, vkReturn,
+    vkA, vkTab, vkShift, vkF1, vkNumpad1, 0,
 };
 
 const char* Name(uint16_t key)
 {
     switch (key) {
-    case 13: return "Enter";
-    case 27: return "Esc";
-    case 32: return "Space";
-    case 37: return "Left";
-    case 38: return "Up";
-    case 39: return "Right";
-    case 40: return "Down";
-    case 80: return "P";
-    case 81: return "Q";
-    case 49: return "1";
-    case 50: return "2";
-    case 51: return "3";
+    case vkReturn: return "Enter";
+    case vkEscape: return "Esc";
+    case vkSpace: return "Space";
+    case vkLeft: return "Left";
+    case vkUp: return "Up";
+    case vkRight: return "Right";
+    case vkDown: return "Down";
+    case vkP: return "P";
+    case vkQ: return "Q";
+    case vk1: return "1";
+    case vk2: return "2";
+    case vk3: return "3";
     default: return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "SoakPlayer.h"
+#include "KeyCodes.h"
 #include "TBoard.h"
 #include <algorithm>
 #include <array>
@@ -122,9 +123,9 @@ std::vector<uint16_t> SoakPlayer::Plan(const TBoard& board)
             }
         }
     }
-    std::vector<uint16_t> keys(std::size_t(bestTurns), 38);
+    std::vector<uint16_t> keys(std::size_t(bestTurns), vkUp);
     const int shift = bestX - s.Pos.X;
-    keys.insert(keys.end(), std::size_t(std::abs(shift)), shift < 0 ? 37 : 39);
-    keys.push_back(32);
+    keys.insert(keys.end(), std::size_t(std::abs(shift)), shift < 0 ? vkLeft : vkRight);
+    keys.push_back(vkSpace);
     return keys;
 }

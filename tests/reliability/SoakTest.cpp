@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "KeyCodes.h"
 #include "SoakPlayer.h"
 #include "TBoard.h"
 #include "TFormMain.h"
@@ -28,12 +29,14 @@ struct Weighted {
 // In play most events are ticks and moves; Esc and Q, which end a game, are
 // rare so that careful games can run deep.
 const std::vector<Weighted> kPlay = {
-    {40, 0}, {8, 37}, {8, 39}, {6, 38}, {8, 40}, {4, 32}, {2, 13}, {0.5, 80}, {0.05, 27}, {0.05, 81},
-    {0.5, 49}, {0.5, 50}, {0.5, 51}, {1, 65}, {1, 9}, {0.5, 16}, {0.5, 112},
+    {40, 0}, {8, vkLeft}, {8, vkRight}, {6, vkUp}, {8, vkDown}, {4, vkSpace},
+    {2, vkReturn}, {0.5, vkP}, {0.05, vkEscape}, {0.05, vkQ}, {0.5, vk1}, {0.5, vk2},
+    {0.5, vk3}, {1, vkA}, {1, vkTab}, {0.5, vkShift}, {0.5, vkF1},
 };
 // A stopped game mostly waits for Enter; Esc and Q close the window now and then.
 const std::vector<Weighted> kStopped = {
-    {80, 13}, {1.5, 27}, {1.5, 81}, {1, 49}, {1, 50}, {1, 51}, {4, 0}, {2, 37}, {2, 32}, {2, 80}, {2, 65},
+    {80, vkReturn}, {1.5, vkEscape}, {1.5, vkQ}, {1, vk1}, {1, vk2}, {1, vk3},
+    {4, 0}, {2, vkLeft}, {2, vkSpace}, {2, vkP}, {2, vkA},
 };
 
 // How a game is played: how often the next event follows the player's plan
@@ -116,7 +119,7 @@ GameStats Soak(uint64_t seed, int64_t events, const std::vector<Style>& styles, 
             e = key ? GameEvent::MakeKey(key) : GameEvent::MakeTick();
         } else if (target && board.Lines >= target) {
             // The player has seen enough of this game.
-            e = GameEvent::MakeKey(unit(rng) < 0.5 ? 27 : 81);
+            e = GameEvent::MakeKey(unit(rng) < 0.5 ? vkEscape : vkQ);
         } else {
             // A new game may deal its first piece where a freed one lay, so
             // the game count decides as well as the piece.
