@@ -21,6 +21,9 @@ e2e_set_layout us || { e2e_fail "setxkbmap could not set the US layout"; exit 1;
 kp4=$(e2e_keycode KP4)
 kp6=$(e2e_keycode KP6)
 [[ -n $kp4 && -n $kp6 && -n $(e2e_keycode NMLK) ]] || { e2e_fail "the keymap names no keypad 4, 6 or NumLock"; exit 1; }
+# NumLock is on before the game starts, as on most desktops, so the game
+# must read its state rather than count presses of the key.
+e2e_set_numlock on || { e2e_fail "NumLock did not come on"; exit 1; }
 
 e2e_launch
 e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 || exit 1
@@ -36,7 +39,6 @@ lacks() { ! e2e_column_has "$@"; }
 
 # Keypad 4 and then Right: had the 4 moved the piece left, Right would only
 # bring it back, and column col + width would never show it.
-e2e_set_numlock on || { e2e_fail "NumLock did not come on"; exit 1; }
 e2e_press_codes "$kp4"
 e2e_key Right
 e2e_until 5 e2e_column_has $((col + width)) $colour || e2e_fail "keypad 4 with NumLock on moved the piece"

@@ -72,7 +72,7 @@ struct CharacterKey {
 // Windows names the punctuation keys after the character they carry: the
 // four of + , - . on every layout, the others as a US board carries them,
 // so that Dvorak's and Colemak's keys move their codes with their
-// characters. The French layout's ! is the one that gives the eighth code.
+// characters. Windows gives the eighth code to the French layout's ! key.
 constexpr CharacterKey kPunctuation[] = {
     {SDLK_SEMICOLON, vkOem1},     {SDLK_EQUALS, vkOemPlus},     {SDLK_PLUS, vkOemPlus},
     {SDLK_COMMA, vkOemComma},     {SDLK_MINUS, vkOemMinus},     {SDLK_PERIOD, vkOemPeriod},
