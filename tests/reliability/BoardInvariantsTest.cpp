@@ -227,27 +227,39 @@ TEST_F(InvariantsTest, ANewGameStartsTheScoreAgain)
     EXPECT_EQ(Board().Score, 0);
 }
 
-TEST_F(InvariantsTest, APieceDealtOntoTheHeapMayOverlapItUntilItTopsOut)
+TEST_F(InvariantsTest, APieceDealtOntoTheHeapTopsOutAtTheNextEvent)
 {
     // The T goes down, the bar of three moves to the left wall, and a brick
     // in row 1 then lies under where the next T is dealt.
-    StartWithHeap();
-    kinds_ = {8, 0};
-    for (uint16_t k : {Space, Left, Left, Left, Left})
-        ASSERT_EQ(Key(k), Clean());
-    ASSERT_EQ(Board().Current()->Kind, 10);
-    Put(5, 1);
-    ASSERT_EQ(harness_->Check(), Clean());
-    auto broken = Key(Space);
-    EXPECT_EQ(broken, Clean()) << Join(broken);
-    ASSERT_EQ(Board().Current()->Kind, 8);
-    ASSERT_EQ(Board().Current()->Pos, (TPoint{4, 0}));
-    broken = Tick();
+    auto dealOntoHeap = [this] {
+        StartWithHeap();
+        kinds_ = {8, 0};
+        for (uint16_t k : {Space, Left, Left, Left, Left})
+            ASSERT_EQ(Key(k), Clean());
+        ASSERT_EQ(Board().Current()->Kind, 10);
+        Put(5, 1);
+        ASSERT_EQ(harness_->Check(), Clean());
+        const auto broken = Key(Space);
+        EXPECT_EQ(broken, Clean()) << Join(broken);
+        ASSERT_EQ(Board().Current()->Kind, 8);
+        ASSERT_EQ(Board().Current()->Pos, (TPoint{4, 0}));
+    };
+    dealOntoHeap();
+    auto broken = Tick();
     EXPECT_EQ(broken, Clean()) << Join(broken);
     EXPECT_EQ(Board().Timer->Tag, gsOver);
     EXPECT_FALSE(Board().Timer->Enabled());
     broken = Key(Enter);
     EXPECT_EQ(broken, Clean()) << Join(broken);
+
+    // A piece that slips through the heap, or goes on in play, breaks the rule.
+    dealOntoHeap();
+    Board().Current()->MoveY(1);
+    broken = harness_->Check();
+    EXPECT_TRUE(Mentions(broken, "did not land where it was dealt")) << Join(broken);
+    dealOntoHeap();
+    broken = harness_->Check();
+    EXPECT_TRUE(Mentions(broken, "did not land where it was dealt")) << Join(broken);
 }
 
 TEST_F(InvariantsTest, AFreshBoardBeforeItsFirstDealIsClean)
