@@ -146,10 +146,12 @@ TEST_F(TileSheet, SetTwoHasBevelledBricks)
         const int left = kind * kTile;
         const int top = 2 * kTile;
         const uint32_t face = kFaces[std::size_t(kind)];
+        // The lit edge comes a good part of the way from the face toward white.
+        const int lit = Luma(face) + (255 - Luma(face)) / 4;
         for (int i = 3; i < 22; ++i) {
             if (kind != 3) {
-                EXPECT_GT(Luma(Sheet().Rgb(left + i, top)), Luma(face) + 20) << i;
-                EXPECT_GT(Luma(Sheet().Rgb(left, top + i)), Luma(face) + 20) << i;
+                EXPECT_GT(Luma(Sheet().Rgb(left + i, top)), lit) << i;
+                EXPECT_GT(Luma(Sheet().Rgb(left, top + i)), lit) << i;
             }
             EXPECT_LT(Luma(Sheet().Rgb(left + i, top + 24)), Luma(face)) << i;
             EXPECT_LT(Luma(Sheet().Rgb(left + 24, top + i)), Luma(face)) << i;
@@ -162,7 +164,7 @@ TEST_F(TileSheet, SetTwoHasBevelledBricks)
     // The white brick's sign is a round stud, shaded below right.
     const int white = 3 * kTile;
     EXPECT_GT(Luma(Sheet().Rgb(white + 9, 50 + 9)), Luma(Sheet().Rgb(white + 16, 50 + 16)) + 15);
-    EXPECT_LT(Luma(Sheet().Rgb(white + 19, 50 + 19)) * 10, Luma(kFaces[3]) * 9);
+    EXPECT_LT(Luma(Sheet().Rgb(white + 17, 50 + 18)) * 10, Luma(kFaces[3]) * 9);
 }
 
 // A player sees at a glance which set is on: every brick differs between
