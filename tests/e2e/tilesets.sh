@@ -15,6 +15,9 @@ fi
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/screen.sh"
 
+e2e_boot || exit 1
+e2e_wait_caption "Start Game" || exit 1
+
 # Every kind covers well cell (5, 0) where it is dealt; the preview box's
 # tiles lie in board x 277-376, y 85-134.
 points=()
@@ -39,8 +42,6 @@ changed() {
 # A player sees a new set at a glance: many pixels of each change.
 enough=40
 
-e2e_boot || exit 1
-e2e_wait_caption "Start Game" || exit 1
 start=$E2E_DIR/start.png
 e2e_screenshot "$start"
 declare -A seen
