@@ -229,6 +229,17 @@ void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& n
     if (last_ && !newGame && last_->Overlaps && last_->Running &&
         (!samePiece || now.Cells != last_->Cells || now.Running || now.Tag != gsOver))
         out.push_back("a piece dealt onto the heap did not land where it was dealt and top out");
+    // Every event that moves a piece or changes the heap recomputes the
+    // shadow, so it is always the current piece's landing place.
+    TLandingInfo landing;
+    board.FindLanding(landing);
+    if (!landing.Found)
+        landing = {s.Pos.X, kRows - h, true, kRows};
+    const int32_t depth = landing.Row - s.Pos.Y;
+    if (board.ShadowDepth != depth || board.ShadowVisible != (depth > 10) || s.Shadow != TPoint{landing.X, landing.Y})
+        out.push_back("the shadow (depth " + std::to_string(board.ShadowDepth) + ", at " + Cell(s.Shadow.X, s.Shadow.Y) +
+                      (board.ShadowVisible ? ", shown" : ", hidden") + ") is not the current piece's landing place (depth " +
+                      std::to_string(depth) + ", at " + Cell(landing.X, landing.Y) + ")");
     if (!board.Timer->Enabled() && board.Timer->Tag == gsOver && s.Pos.Y - h >= 0)
         out.push_back("the game is over but the current piece has not topped out (top row " +
                       std::to_string(s.Pos.Y) + ", height " + std::to_string(h) + ")");

@@ -120,6 +120,14 @@ const Fault kFaults[] = {
      },
      "does not touch"},
     {"next piece moved", [](TBoard& b) { b.Next()->MoveY(1); }, "next piece has left"},
+    {"shadow of an earlier piece",
+     [](TBoard& b) {
+         b.ShadowVisible = true;
+         b.ShadowDepth = 15;
+         b.Current()->SetShadow({0, 0});
+     },
+     "is not the current piece's landing place"},
+    {"shadow left behind by a move", [](TBoard& b) { b.Current()->MoveX(-1); }, "is not the current piece's landing place"},
     {"level out of step", [](TBoard& b) { b.Level = 2; }, "Level is 2 with 0 lines"},
     {"score out of step", [](TBoard& b) { b.Score = 7; }, "Score is 7 after 0 lines, not 0"},
     {"negative score", [](TBoard& b) { b.Score = -1; }, "Score is negative"},
