@@ -434,4 +434,3 @@ void TBoard::DrawCounters()
     WriteCounter(canvas, Width, 266, Level);
     WriteCounter(canvas, Width, 317, Score);
 }
-
