@@ -2,6 +2,7 @@
 #include "TForm.h"
 #include "TFormMain.h"
 #include "KeyCodes.h"
+#include "TextEngine.h"
 #include <chrono>
 #include <climits>
 
@@ -10,6 +11,30 @@ namespace {
 constexpr int32_t kCols = 10;
 constexpr int32_t kRows = 20;
 constexpr int32_t kCell = 25;
+
+// Whether the current piece lies on heap bricks, as when it is dealt onto the heap.
+bool LiesOnHeap(const TBoard& board)
+{
+    const TShape* s = board.Current();
+    for (const auto& b : s->Bricks)
+        if (board.BrickAt(b->X + s->Pos.X - 1, b->Y + s->Pos.Y - 1))
+            return true;
+    return false;
+}
+
+// Writes a counter from x 330 up to the right edge, with its text cell's top
+// at top. At 20 points about five digits fit; a longer number gets the
+// largest size at which every digit fits, on the same baseline, rather than
+// losing its last digits.
+void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
+{
+    const std::string text = std::to_string(value);
+    const int32_t ascent = TextEngine::Measure(canvas.Font, text).Ascent;
+    while (canvas.Font.Size > 1 && TextEngine::Measure(canvas.Font, text).Width > right - 330)
+        --canvas.Font.Size;
+    canvas.TextOut(330, top + ascent - TextEngine::Measure(canvas.Font, text).Ascent, text);
+    canvas.Font.Size = 20;
+}
 
 }  // namespace
 
@@ -54,8 +79,12 @@ TBrick* TBoard::BrickAt(int32_t col, int32_t row) const
     return nullptr;
 }
 
+// A piece dealt onto heap bricks cannot move at all: it lands where it was
+// dealt, and the top-out rule ends the game.
 bool TBoard::CanMoveDown() const
 {
+    if (LiesOnHeap(*this))
+        return false;
     const TShape* s = Current();
     if (s->Pos.Y + s->Extent(emMaxY) - 1 >= kRows - 1)
         return false;
@@ -68,7 +97,7 @@ bool TBoard::CanMoveDown() const
 bool TBoard::CanMoveLeft() const
 {
     const TShape* s = Current();
-    if (s->Pos.X == 0)
+    if (s->Pos.X == 0 || LiesOnHeap(*this))
         return false;
     for (const auto& b : s->Bricks)
         if (BrickAt(b->X + s->Pos.X - 2, b->Y + s->Pos.Y - 1))
@@ -79,7 +108,7 @@ bool TBoard::CanMoveLeft() const
 bool TBoard::CanMoveRight() const
 {
     const TShape* s = Current();
-    if (s->Pos.X + s->Extent(emMaxX) - 1 == kCols - 1)
+    if (s->Pos.X + s->Extent(emMaxX) - 1 == kCols - 1 || LiesOnHeap(*this))
         return false;
     for (const auto& b : s->Bricks)
         if (BrickAt(b->X + s->Pos.X, b->Y + s->Pos.Y - 1))
@@ -109,6 +138,17 @@ void TBoard::FindLanding(TLandingInfo& info) const
     const TShape* s = Current();
     const int32_t h = s->Extent(emMaxY);
     info.Found = false;
+    // A piece lying on heap bricks has landed where it is.
+    for (const auto& b : s->Bricks) {
+        const int32_t r = b->Y + s->Pos.Y - 1;
+        if (BrickAt(b->X + s->Pos.X - 1, r)) {
+            info.X = s->Pos.X;
+            info.Y = s->Pos.Y;
+            info.Row = r;
+            info.Found = true;
+            return;
+        }
+    }
     int32_t d = 1;
     int32_t last = 0;
     do {
@@ -276,10 +316,12 @@ void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState)
             default:
                 break;
             }
-            ShadowVisible = UpdateShadow();
         } else {
             Land();
         }
+        // After a lock the shadow belongs to the new piece, or to the one
+        // that topped out.
+        ShadowVisible = UpdateShadow();
     } else if (key == vkReturn) {
         switch (Timer->Tag) {
         case gsOver:
@@ -388,7 +430,7 @@ void TBoard::DrawCounters()
     canvas.Font.Name = "Arial";
     canvas.Font.Size = 20;
     canvas.Font.Color = clBlue;
-    canvas.TextOut(330, 218, std::to_string(Lines));
-    canvas.TextOut(330, 266, std::to_string(Level));
-    canvas.TextOut(330, 317, std::to_string(Score));
+    WriteCounter(canvas, Width, 218, Lines);
+    WriteCounter(canvas, Width, 266, Level);
+    WriteCounter(canvas, Width, 317, Score);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,12 +51,12 @@ TEST_F(TileSheet, IsAnUncompressedBottomUp24BitBitmapOf275By75)
     EXPECT_EQ(Sheet().RawHeight, 75);
 }
 
-// Away from the stud and its shadow the face is flat and exactly the
-// column's colour, corners included, so neighbouring bricks merge.
-TEST_F(TileSheet, FlatPartOfEveryTileHasItsColumnColour)
+// Away from the stud and its shadow the face of a studded brick is flat and
+// exactly the column's colour, corners included, so neighbouring bricks merge.
+TEST_F(TileSheet, FlatPartOfEveryStuddedTileHasItsColumnColour)
 {
     ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
-    for (int set = 0; set < 3; ++set)
+    for (int set = 0; set < 2; ++set)
         for (int kind = 0; kind < 11; ++kind)
             for (int y = 0; y < kTile; ++y)
                 for (int x = 0; x < kTile; ++x) {
@@ -69,7 +70,7 @@ TEST_F(TileSheet, FlatPartOfEveryTileHasItsColumnColour)
 TEST_F(TileSheet, StudIsLitAtItsUpperLeftRimAndShadedBelowRight)
 {
     ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
-    for (int set = 0; set < 3; ++set)
+    for (int set = 0; set < 2; ++set)
         for (int kind = 0; kind < 11; ++kind) {
             const int left = kind * kTile;
             const int top = set * kTile;
@@ -101,31 +102,116 @@ TEST_F(TileSheet, StudIsLitAtItsUpperLeftRimAndShadedBelowRight)
         }
 }
 
-TEST_F(TileSheet, SetsZeroAndOneAreIdentical)
+// The first set is the round stud the game has always had.
+TEST_F(TileSheet, SetZeroIsUnchanged)
 {
     ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < 275; ++x)
-            ASSERT_EQ(Sheet().Rgb(x, y), Sheet().Rgb(x, y + kTile)) << x << "," << y;
-}
-
-// Set 2 differs from set 0 only in 25 pixels of the yellow tile and 12 of
-// the light grey one, and only a little.
-TEST_F(TileSheet, SetTwoDiffersOnlySlightlyInYellowAndLightGrey)
-{
-    ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
-    std::array<int, 11> changed{};
+    uint64_t hash = 0xcbf29ce484222325;
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < 275; ++x) {
-            const uint32_t plain = Sheet().Rgb(x, y);
-            const uint32_t third = Sheet().Rgb(x, y + 2 * kTile);
-            if (plain == third)
-                continue;
-            ++changed[std::size_t(x / kTile)];
-            EXPECT_LE(ChannelDistance(plain, third), 22) << x << "," << y;
+            hash ^= Sheet().Rgb(x, y);
+            hash *= 0x100000001b3;
         }
-    const std::array<int, 11> expected = {0, 0, 0, 0, 0, 25, 0, 0, 0, 12, 0};
-    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(hash, 0x2e2533b1a3a63e23u);
+}
+
+// The second set's studs are hollow: the middle of the stud lies in shade
+// where the first set's stud top is lit, and on a black brick its inner wall
+// catches the light at the lower right.
+TEST_F(TileSheet, SetOneHasHollowStuds)
+{
+    ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
+    for (int kind = 0; kind < 11; ++kind) {
+        const int left = kind * kTile;
+        const uint32_t face = kFaces[std::size_t(kind)];
+        const int solid = Luma(Sheet().Rgb(left + 12, 11));
+        const int hollow = Luma(Sheet().Rgb(left + 12, kTile + 11));
+        if (kind != 10) {
+            EXPECT_LT(hollow + 10, solid) << "kind " << kind;
+            EXPECT_LT(hollow + 10, Luma(face)) << "kind " << kind;
+        } else {
+            EXPECT_GT(Luma(Sheet().Rgb(left + 15, kTile + 14)), Luma(Sheet().Rgb(left + 15, 14)) + 40);
+        }
+    }
+}
+
+// The third set's bricks have a bevelled edge, lit on the top and left and
+// dark on the bottom and right, and inside it a face of the column's colour
+// around the kind's sign.
+TEST_F(TileSheet, SetTwoHasBevelledBricks)
+{
+    ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
+    for (int kind = 0; kind < 11; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        const int left = kind * kTile;
+        const int top = 2 * kTile;
+        const uint32_t face = kFaces[std::size_t(kind)];
+        // The lit edge comes a good part of the way from the face toward white.
+        const int lit = Luma(face) + (255 - Luma(face)) / 4;
+        for (int i = 3; i < 22; ++i) {
+            if (kind != 3) {
+                EXPECT_GT(Luma(Sheet().Rgb(left + i, top)), lit) << i;
+                EXPECT_GT(Luma(Sheet().Rgb(left, top + i)), lit) << i;
+            }
+            EXPECT_LT(Luma(Sheet().Rgb(left + i, top + 24)), Luma(face)) << i;
+            EXPECT_LT(Luma(Sheet().Rgb(left + 24, top + i)), Luma(face)) << i;
+            for (int j : {3, 4}) {
+                EXPECT_EQ(Sheet().Rgb(left + i, top + j), face) << i << "," << j;
+                EXPECT_EQ(Sheet().Rgb(left + j, top + i), face) << j << "," << i;
+            }
+        }
+    }
+    // The white brick's sign is a round stud, shaded below right.
+    const int white = 3 * kTile;
+    EXPECT_GT(Luma(Sheet().Rgb(white + 9, 50 + 9)), Luma(Sheet().Rgb(white + 16, 50 + 16)) + 15);
+    EXPECT_LT(Luma(Sheet().Rgb(white + 17, 50 + 18)) * 10, Luma(kFaces[3]) * 9);
+}
+
+// A player sees at a glance which set is on: every brick differs between
+// any two sets in many pixels, and clearly in a good part of them.
+TEST_F(TileSheet, EveryTwoSetsLookDifferentForEveryKind)
+{
+    ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
+    for (int kind = 0; kind < 11; ++kind)
+        for (auto [a, b] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+            int changed = 0, clearly = 0;
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x) {
+                    const int d = ChannelDistance(Sheet().Rgb(kind * kTile + x, a * kTile + y),
+                                                  Sheet().Rgb(kind * kTile + x, b * kTile + y));
+                    changed += d > 0;
+                    clearly += d >= 24;
+                }
+            EXPECT_GE(changed, 60) << "kind " << kind << ", sets " << a << " and " << b;
+            EXPECT_GE(clearly, 15) << "kind " << kind << ", sets " << a << " and " << b;
+        }
+}
+
+// In the third set each kind has a sign of its own, so the kinds can be
+// told apart without their colours: the pixels that stand out from the face
+// form a different figure on every brick.
+TEST_F(TileSheet, SetTwoGivesEveryKindItsOwnSign)
+{
+    ASSERT_EQ(Sheet().Pixels.size(), 275u * 75u);
+    std::array<std::array<bool, 19 * 19>, 11> signs{};
+    for (int kind = 0; kind < 11; ++kind) {
+        int size = 0;
+        for (int y = 3; y < 22; ++y)
+            for (int x = 3; x < 22; ++x) {
+                const bool mark = ChannelDistance(Sheet().Rgb(kind * kTile + x, 2 * kTile + y),
+                                                  kFaces[std::size_t(kind)]) > 10;
+                signs[std::size_t(kind)][std::size_t((y - 3) * 19 + x - 3)] = mark;
+                size += mark;
+            }
+        EXPECT_GE(size, 60) << "kind " << kind;
+    }
+    for (int a = 0; a < 11; ++a)
+        for (int b = a + 1; b < 11; ++b) {
+            int unlike = 0;
+            for (std::size_t i = 0; i < signs[0].size(); ++i)
+                unlike += signs[std::size_t(a)][i] != signs[std::size_t(b)][i];
+            EXPECT_GE(unlike, 12) << "kinds " << a << " and " << b;
+        }
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ for target in none Elsewhere; do
   sleep $tick
   out=$("$E2E_PROBE" same "$paused") || e2e_fail "the paused game changed after the focus came back from $target: $out"
 done
+# The 2 kept from the game above changes the tiles when it reaches the game,
+# as the second set differs from the first; 1 brings the first one back.
+e2e_key 2
+e2e_until 5 bash -c '! "$0" same "$1" >/dev/null' "$E2E_PROBE" "$paused" || e2e_fail "2 did not change the tile set"
+e2e_key 1
+e2e_until 5 "$E2E_PROBE" same "$paused" || e2e_fail "1 did not bring back the first tile set: $E2E_OUT"
 e2e_remap_repaints "$paused"
 
 # Keys reach the game again: Enter resumes, Esc ends the game, Esc quits.

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "KeyCodes.h"
 #include <vector>
 
 namespace {
@@ -167,6 +168,57 @@ TEST_F(BoardFlowTest, SidewaysKeysMoveBeforeTheLockTest)
         } else {
             EXPECT_EQ(Board().Current()->Kind, 0);
             EXPECT_EQ(Current().Pos, c.to);
+        }
+    }
+}
+
+// A sideways move that locks the piece hands the shadow to the new piece, or
+// to the piece that topped out, as a tick does; no old shade is left drawn.
+TEST_F(BoardFlowTest, ShadowFollowsTheNewPieceAfterASidewaysKeyLocks)
+{
+    const TPixel well = MakePixel(105, 105, 105);
+    const struct {
+        const char* name;
+        TPoint from;
+        uint16_t key;
+        TPoint heap;
+        bool over;
+        bool visible;
+        int32_t depth;
+        TPoint shadow;
+    } cases[] = {
+        // The square dealt next falls onto the brick just locked in row 18.
+        {"lock low, new shadow shows", {5, 18}, vkLeft, {4, 19}, false, true, 18, {4, 16}},
+        // It is stopped high by the brick just locked in row 5: no shadow.
+        {"lock high, new shadow hidden", {5, 5}, vkLeft, {4, 6}, false, false, 5, {4, 3}},
+        {"lock from the right", {3, 5}, vkRight, {4, 6}, false, false, 5, {4, 3}},
+        // The single brick moves onto a column that reaches row 1 and tops out.
+        {"top-out", {5, 0}, vkLeft, {4, 1}, true, false, 1, {4, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Play(0, 3);
+        Put(c.heap.X, c.heap.Y);
+        Current().SetPos(c.from);
+        Board().ShadowVisible = Board().UpdateShadow();
+        Key(c.key);
+        ASSERT_EQ(Board().Timer->Tag == gsOver, c.over);
+        ASSERT_EQ(Board().Current()->Kind, c.over ? 0 : 3);
+        EXPECT_EQ(Board().ShadowVisible, c.visible);
+        EXPECT_EQ(Board().ShadowDepth, c.depth);
+        EXPECT_EQ(Current().Shadow, c.shadow);
+        if (c.over)
+            Key(vkReturn);
+        Board().MsgVisible = false;
+        Board().Paint();
+        // A stale shade would lie in the top-left cells or at the foot of column 5.
+        EXPECT_EQ(Board().Buffer->Pixel(0, 0), well);
+        EXPECT_EQ(Board().Buffer->Pixel(30, 30), well);
+        EXPECT_EQ(Board().Buffer->Pixel(130, 480), well);
+        if (c.visible) {
+            const uint8_t grey = uint8_t(105 - 2 * (c.depth - 10));
+            EXPECT_EQ(Board().Buffer->Pixel(25 * c.shadow.X + 5, 25 * c.shadow.Y + 5), MakePixel(grey, grey, grey));
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "BoardFixture.h"
 #include "TextEngine.h"
 #include <algorithm>
+#include <climits>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -252,5 +255,64 @@ TEST_F(BoardPaintTest, CountersAreWrittenInBlueBesideTheirLabels)
         SCOPED_TRACE(top);
         EXPECT_GT(blueIn(330, top, 406, top + 31), 20);
         EXPECT_EQ(blueIn(300, top, 329, top + 31), 0);
+    }
+}
+
+// Up to five digits a counter keeps its 20 points. A longer one is written in
+// the largest size at which every digit fits between x 330 and the board's
+// right edge, from the same left edge, in the same blue, on the same baseline.
+TEST_F(BoardPaintTest, LongCountersShrinkJustEnoughToShowEveryDigit)
+{
+    const struct {
+        int32_t value;
+        bool shrunk;
+    } cases[] = {{99999, false}, {100000, true}, {INT32_MAX, true}};
+    const int32_t tops[] = {218, 266, 317};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Deal(0, 0);
+        Board().Lines = c.value;
+        Board().Level = c.value;
+        Board().Score = c.value;
+        Board().DrawNext();
+        const std::string text = std::to_string(c.value);
+        TFont font;
+        font.Name = "Arial";
+        font.Color = clBlue;
+        font.Size = 20;
+        const int32_t ascent = TextEngine::Measure(font, text).Ascent;
+        // The text as it would look at a given size on a panel wide enough for any number.
+        auto drawn = [&](int32_t size) {
+            font.Size = size;
+            auto wide = std::make_unique<TBitmap>(1000, 501);
+            TCanvas& canvas = wide->Canvas();
+            canvas.FillPixels({0, 0, 1000, 501}, kSilver);
+            canvas.Draw(252, 0, PanelPicture());
+            canvas.Brush.Color = clSilver;
+            canvas.Font = font;
+            for (int32_t top : tops)
+                canvas.TextOut(330, top + ascent - TextEngine::Measure(font, text).Ascent, text);
+            return wide;
+        };
+        auto matches = [&](const TBitmap& wide) {
+            for (int32_t y = 200; y < 360; ++y)
+                for (int32_t x = 300; x < 407; ++x)
+                    if (wide.Pixel(x, y) != Buffer().Pixel(x, y))
+                        return false;
+            return true;
+        };
+        int32_t size = 20;
+        while (size > 0 && !matches(*drawn(size)))
+            --size;
+        ASSERT_GT(size, 0) << "the counters match the text at no size";
+        EXPECT_EQ(size < 20, c.shrunk);
+        const auto wide = drawn(size);
+        for (int32_t y = 200; y < 360; ++y)
+            for (int32_t x = 407; x < 1000; ++x)
+                ASSERT_EQ(wide->Pixel(x, y), kSilver) << "cut off at " << x << "," << y;
+        font.Size = size + 1;
+        if (c.shrunk) {
+            EXPECT_GT(330 + TextEngine::Measure(font, text).Width, 407) << "a larger size would fit";
+        }
     }
 }

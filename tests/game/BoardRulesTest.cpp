@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "KeyCodes.h"
 #include <climits>
 #include <vector>
 
@@ -195,6 +196,41 @@ TEST_F(BoardRulesTest, TopOutEndsTheGameOnlyWhenThePieceRestsAboveItsHeight)
             EXPECT_EQ(Board().Bricks.Count(), 4);
             EXPECT_EQ(Board().Rows[std::size_t(c.posY)].substr(3, 2), "11");
         }
+        ExpectHeapConsistent();
+    }
+}
+
+// A Z piece dealt at columns 4-6 over a heap brick hanging at (6, 1), with
+// free cells below every brick of the piece: it must not fall or slide through
+// the heap, whatever comes next, but top out where it was dealt.
+TEST_F(BoardRulesTest, APieceDealtOntoTheHeapLandsWhereItWasDealtAndEndsTheGame)
+{
+    constexpr uint16_t kTick = 0;
+    for (uint16_t event : {kTick, vkLeft, vkRight, vkDown, vkUp, vkSpace, vkP, vkA}) {
+        SCOPED_TRACE(event);
+        Play(0, 5);
+        Put(6, 1, 9);
+        Current().SetPos({0, 19});
+        Tick();
+        ASSERT_EQ(Board().Current()->Kind, 5);
+        ASSERT_EQ(Current().Pos, (TPoint{4, 0}));
+        const std::string heap = HeapText();
+        EXPECT_FALSE(Board().CanMoveDown());
+        EXPECT_FALSE(Board().CanMoveLeft());
+        EXPECT_FALSE(Board().CanMoveRight());
+        if (event == kTick)
+            Tick();
+        else
+            Key(event);
+        EXPECT_EQ(Board().Timer->Tag, gsOver);
+        EXPECT_FALSE(Board().Timer->Enabled());
+        EXPECT_TRUE(Board().MsgVisible);
+        EXPECT_EQ(Board().Msg->Text, "Game Over");
+        EXPECT_EQ(Board().Current()->Kind, 5);
+        EXPECT_EQ(Current().Pos, (TPoint{4, 0}));
+        EXPECT_EQ(HeapText(), heap);
+        // Its landing place is where it lies, so no shadow shows below it.
+        EXPECT_FALSE(Board().ShadowVisible);
         ExpectHeapConsistent();
     }
 }

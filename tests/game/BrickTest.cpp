@@ -10,22 +10,32 @@ constexpr TPixel kMarker = MakePixel(1, 2, 3);
 
 }  // namespace
 
+// The three sets look different, so a brick drawn from the wrong row of the
+// sheet cannot pass for the right one.
 TEST_F(BrickTest, DrawCopiesTheTileOfItsKindAndTheTileSet)
 {
     const TBitmap& sheet = form_->Image->Picture();
     TBrick brick(nullptr, {0, 0}, 10, 25, 25);
-    form_->TileSet = 1;
-    for (const TRect& rect : {TRect{25, 475, 51, 501}, TRect{25, 475, 26, 476}}) {
-        TBitmap target(100, 520);
-        target.Canvas().FillPixels({0, 0, 100, 520}, kMarker);
-        brick.Draw(target.Canvas(), rect);
-        for (int32_t y = 0; y < 25; ++y)
-            for (int32_t x = 0; x < 25; ++x)
-                ASSERT_EQ(target.Pixel(25 + x, 475 + y), sheet.Pixel(250 + x, 25 + y)) << x << "," << y;
-        EXPECT_EQ(target.Pixel(24, 475), kMarker);
-        EXPECT_EQ(target.Pixel(50, 475), kMarker);
-        EXPECT_EQ(target.Pixel(25, 474), kMarker);
-        EXPECT_EQ(target.Pixel(25, 500), kMarker);
+    for (int32_t set = 0; set < 3; ++set) {
+        SCOPED_TRACE(testing::Message() << "tile set " << set);
+        form_->TileSet = set;
+        for (const TRect& rect : {TRect{25, 475, 51, 501}, TRect{25, 475, 26, 476}}) {
+            TBitmap target(100, 520);
+            target.Canvas().FillPixels({0, 0, 100, 520}, kMarker);
+            brick.Draw(target.Canvas(), rect);
+            int32_t unlikeOtherSets = 0;
+            for (int32_t y = 0; y < 25; ++y)
+                for (int32_t x = 0; x < 25; ++x) {
+                    ASSERT_EQ(target.Pixel(25 + x, 475 + y), sheet.Pixel(250 + x, 25 * set + y)) << x << "," << y;
+                    unlikeOtherSets += target.Pixel(25 + x, 475 + y) != sheet.Pixel(250 + x, 25 * ((set + 1) % 3) + y) &&
+                                       target.Pixel(25 + x, 475 + y) != sheet.Pixel(250 + x, 25 * ((set + 2) % 3) + y);
+                }
+            EXPECT_GE(unlikeOtherSets, 20);
+            EXPECT_EQ(target.Pixel(24, 475), kMarker);
+            EXPECT_EQ(target.Pixel(50, 475), kMarker);
+            EXPECT_EQ(target.Pixel(25, 474), kMarker);
+            EXPECT_EQ(target.Pixel(25, 500), kMarker);
+        }
     }
 }
 

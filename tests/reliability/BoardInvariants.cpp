@@ -174,10 +174,11 @@ void BoardInvariants::CheckState(const TBoard& board, std::vector<std::string>& 
 // move, turn and drop is tested first, and a piece is dealt inside the well.
 // It overlaps no heap brick, with one exception: a piece dealt while the heap
 // already reaches into its cells overlaps from the moment it becomes current.
-// It can only stay where it was dealt, because any move or turn it makes is
-// to free cells, and it keeps overlapping if it then tops out (Land leaves a
-// topped-out piece current and the heap unchanged). So an overlap must be
-// there from the piece's first check, and only at its dealt position.
+// Such a piece cannot move: the next tick or key in play lands it where it
+// was dealt, and as it lies in the top rows it tops out, which leaves it
+// current and the heap unchanged. So an overlap must be there from the
+// piece's first check, only at its dealt position, and the game must be over
+// after the next event.
 void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& now, bool newGame,
                                   std::vector<std::string>& out) const
 {
@@ -218,13 +219,27 @@ void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& n
         if (p.X >= 0 && p.X < kCols && p.Y >= 0 && p.Y < kRows && heap[Index(p.X, p.Y)])
             overlapped += " " + Cell(p.X, p.Y);
     now.Overlaps = !overlapped.empty();
+    const bool samePiece = last_ && !newGame && last_->Current == &s && last_->Next == &next;
     if (now.Overlaps) {
-        const bool samePiece = last_ && !newGame && last_->Current == &s && last_->Next == &next;
         if (samePiece && !last_->Overlaps)
             out.push_back("the current piece has moved onto heap bricks at" + overlapped);
         else if (now.Cells != DealtCells(s.Kind))
             out.push_back("the current piece overlaps heap bricks at" + overlapped + " away from where it was dealt");
     }
+    if (last_ && !newGame && last_->Overlaps && last_->Running &&
+        (!samePiece || now.Cells != last_->Cells || now.Running || now.Tag != gsOver))
+        out.push_back("a piece dealt onto the heap did not land where it was dealt and top out");
+    // Every event that moves a piece or changes the heap recomputes the
+    // shadow, so it is always the current piece's landing place.
+    TLandingInfo landing;
+    board.FindLanding(landing);
+    if (!landing.Found)
+        landing = {s.Pos.X, kRows - h, true, kRows};
+    const int32_t depth = landing.Row - s.Pos.Y;
+    if (board.ShadowDepth != depth || board.ShadowVisible != (depth > 10) || s.Shadow != TPoint{landing.X, landing.Y})
+        out.push_back("the shadow (depth " + std::to_string(board.ShadowDepth) + ", at " + Cell(s.Shadow.X, s.Shadow.Y) +
+                      (board.ShadowVisible ? ", shown" : ", hidden") + ") is not the current piece's landing place (depth " +
+                      std::to_string(depth) + ", at " + Cell(landing.X, landing.Y) + ")");
     if (!board.Timer->Enabled() && board.Timer->Tag == gsOver && s.Pos.Y - h >= 0)
         out.push_back("the game is over but the current piece has not topped out (top row " +
                       std::to_string(s.Pos.Y) + ", height " + std::to_string(h) + ")");

@@ -119,6 +119,14 @@ const Fault kFaults[] = {
      },
      "does not touch"},
     {"next piece moved", [](TBoard& b) { b.Next()->MoveY(1); }, "next piece has left"},
+    {"shadow of an earlier piece",
+     [](TBoard& b) {
+         b.ShadowVisible = true;
+         b.ShadowDepth = 15;
+         b.Current()->SetShadow({0, 0});
+     },
+     "is not the current piece's landing place"},
+    {"shadow left behind by a move", [](TBoard& b) { b.Current()->MoveX(-1); }, "is not the current piece's landing place"},
     {"level out of step", [](TBoard& b) { b.Level = 2; }, "Level is 2 with 0 lines"},
     {"score out of step", [](TBoard& b) { b.Score = 7; }, "Score is 7 after 0 lines, not 0"},
     {"negative score", [](TBoard& b) { b.Score = -1; }, "Score is negative"},
@@ -226,27 +234,39 @@ TEST_F(InvariantsTest, ANewGameStartsTheScoreAgain)
     EXPECT_EQ(Board().Score, 0);
 }
 
-TEST_F(InvariantsTest, APieceDealtOntoTheHeapMayOverlapItUntilItTopsOut)
+TEST_F(InvariantsTest, APieceDealtOntoTheHeapTopsOutAtTheNextEvent)
 {
     // The T goes down, the bar of three moves to the left wall, and a brick
     // in row 1 then lies under where the next T is dealt.
-    StartWithHeap();
-    kinds_ = {8, 0};
-    for (uint16_t k : {vkSpace, vkLeft, vkLeft, vkLeft, vkLeft})
-        ASSERT_EQ(Key(k), Clean());
-    ASSERT_EQ(Board().Current()->Kind, 10);
-    Put(5, 1);
-    ASSERT_EQ(harness_->Check(), Clean());
-    auto broken = Key(vkSpace);
-    EXPECT_EQ(broken, Clean()) << Join(broken);
-    ASSERT_EQ(Board().Current()->Kind, 8);
-    ASSERT_EQ(Board().Current()->Pos, (TPoint{4, 0}));
-    broken = Tick();
+    auto dealOntoHeap = [this] {
+        StartWithHeap();
+        kinds_ = {8, 0};
+        for (uint16_t k : {vkSpace, vkLeft, vkLeft, vkLeft, vkLeft})
+            ASSERT_EQ(Key(k), Clean());
+        ASSERT_EQ(Board().Current()->Kind, 10);
+        Put(5, 1);
+        ASSERT_EQ(harness_->Check(), Clean());
+        const auto broken = Key(vkSpace);
+        EXPECT_EQ(broken, Clean()) << Join(broken);
+        ASSERT_EQ(Board().Current()->Kind, 8);
+        ASSERT_EQ(Board().Current()->Pos, (TPoint{4, 0}));
+    };
+    dealOntoHeap();
+    auto broken = Tick();
     EXPECT_EQ(broken, Clean()) << Join(broken);
     EXPECT_EQ(Board().Timer->Tag, gsOver);
     EXPECT_FALSE(Board().Timer->Enabled());
     broken = Key(vkReturn);
     EXPECT_EQ(broken, Clean()) << Join(broken);
+
+    // A piece that slips through the heap, or goes on in play, breaks the rule.
+    dealOntoHeap();
+    Board().Current()->MoveY(1);
+    broken = harness_->Check();
+    EXPECT_TRUE(Mentions(broken, "did not land where it was dealt")) << Join(broken);
+    dealOntoHeap();
+    broken = harness_->Check();
+    EXPECT_TRUE(Mentions(broken, "did not land where it was dealt")) << Join(broken);
 }
 
 TEST_F(InvariantsTest, AFreshBoardBeforeItsFirstDealIsClean)

@@ -29,6 +29,7 @@ const Seed kSeeds[] = {
     {"top-out-and-every-state", 0, 0, 1, 3, 0, 1000},
     {"turns-and-walls", 0, 0, 0, 0, 0, 1000},
     {"dealt-onto-heap", 0, 0, 1, 0, 1, 1000},
+    {"dealt-onto-overhang", 0, 0, 1, 0, 1, 1000},
 };
 
 std::vector<uint8_t> Read(const std::string& path)

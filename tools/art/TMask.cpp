@@ -45,6 +45,24 @@ void TMask::FillRoundRect(double left, double top, double right, double bottom, 
     });
 }
 
+void TMask::FillPolygon(const std::vector<std::pair<double, double>>& corners)
+{
+    Fill([&](double px, double py) {
+        double nearest = 1e9;
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto [ax, ay] = corners[j];
+            const auto [bx, by] = corners[i];
+            const double ex = bx - ax, ey = by - ay;
+            const double t = std::clamp(((px - ax) * ex + (py - ay) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(px - ax - t * ex, py - ay - t * ey));
+            if ((ay > py) != (by > py) && px < ax + (py - ay) * ex / ey)
+                inside = !inside;
+        }
+        return inside ? -nearest : nearest;
+    });
+}
+
 TMask TMask::Shifted(int dx, int dy) const
 {
     TMask out(width_, height_);

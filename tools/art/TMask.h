@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 // A coverage map of 0..1 per pixel. Pixel (x, y) covers the square from
@@ -17,6 +18,8 @@ public:
 
     void FillCircle(double cx, double cy, double radius);
     void FillRoundRect(double left, double top, double right, double bottom, double radius);
+    // A closed polygon through the given corners, in either direction.
+    void FillPolygon(const std::vector<std::pair<double, double>>& corners);
 
     TMask Shifted(int dx, int dy) const;
     TMask Blurred(double sigma) const;

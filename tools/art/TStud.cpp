@@ -52,4 +52,30 @@ void TStud::Draw(TRaster& picture, double cx, double cy, double radius, TRgb fac
             top = Mix(top, Shade(face, toward, look.RimLight, look.RimDark), ring);
             picture.At(x, y) = Mix(picture.At(x, y), top, cover);
         }
+    if (look.Hollow > 0)
+        DrawHollow(picture, cx, cy, face, look);
+}
+
+void TStud::DrawHollow(TRaster& picture, double cx, double cy, TRgb face, const TStudLook& look)
+{
+    TMask hole(picture.Width(), picture.Height());
+    hole.FillCircle(cx, cy, look.Hollow);
+    const double lx = -std::sqrt(0.5);
+    const double ly = -std::sqrt(0.5);
+    const TRgb floor = Shade(face, -1.0, 0.0, look.HollowShade);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const double cover = hole.At(x, y);
+            if (cover <= 0)
+                continue;
+            const double dx = x + 0.5 - cx;
+            const double dy = y + 0.5 - cy;
+            const double distance = std::hypot(dx, dy);
+            const double toward = distance > 0 ? (dx * lx + dy * ly) / distance : 0;
+            // The wall is a ring just inside the hollow's edge; it faces away
+            // from the rim outside it, so its light is the other way round.
+            const double ring = std::clamp((look.RimWidth - (look.Hollow - distance)) + 0.5, 0.0, 1.0);
+            const TRgb inside = Mix(floor, Shade(face, -toward, look.RimLight, look.RimDark), ring);
+            picture.At(x, y) = Mix(picture.At(x, y), inside, cover);
+        }
 }

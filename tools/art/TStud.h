@@ -14,6 +14,10 @@ struct TStudLook {
     // A faint slope of the stud's top from lighter (top left) to darker.
     double TopSlope = 0.06;
     double FootShade = 0.2;
+    // The radius of a round hollow in the stud's top; none when 0. Its floor
+    // lies in shade, and its inner wall is lit on the lower right.
+    double Hollow = 0;
+    double HollowShade = 0.3;
 };
 
 class TStud {
@@ -21,4 +25,7 @@ public:
     // Draws a stud of the face colour centred at (cx, cy) in continuous
     // coordinates.
     static void Draw(TRaster& picture, double cx, double cy, double radius, TRgb face, const TStudLook& look);
+
+private:
+    static void DrawHollow(TRaster& picture, double cx, double cy, TRgb face, const TStudLook& look);
 };

@@ -1,12 +1,9 @@
 #include "TTileSheetArt.h"
 #include "TBitmap.h"
+#include "TKindMark.h"
 #include "TRaster.h"
 #include "TStud.h"
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -29,40 +26,21 @@ TRaster Tile(TRgb face, const TStudLook& look)
     return tile;
 }
 
-TStudLook PlainLook()
+TStudLook HollowLook()
 {
-    return TStudLook{};
+    TStudLook look;
+    look.Hollow = 4.5;
+    return look;
 }
 
-// Takes the given number of pixels in which the variant differs most from
-// the plain tile, each changed by at most maxStep levels per channel.
-TRaster Blend(const TRaster& plain, const TRaster& variant, std::size_t count, double maxStep)
+// A bevelled brick with its kind's sign, a little smaller than the stud,
+// in the middle of the face inside the bevel.
+TRaster MarkedTile(int kind, TRgb face)
 {
-    struct Change {
-        double Size;
-        int Index;
-    };
-    std::vector<Change> changes;
-    for (int i = 0; i < plain.Width() * plain.Height(); ++i) {
-        const TRgb& a = plain.At(i % plain.Width(), i / plain.Width());
-        const TRgb& b = variant.At(i % plain.Width(), i / plain.Width());
-        const double size = std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
-        if (size >= 1.5)
-            changes.push_back({size, i});
-    }
-    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.Size > b.Size; });
-    changes.resize(std::min(count, changes.size()));
-    TRaster out = plain;
-    auto step = [maxStep](double from, double to) {
-        return from + std::clamp(to - from, -maxStep, maxStep);
-    };
-    for (const Change& c : changes) {
-        const int x = c.Index % plain.Width();
-        const int y = c.Index / plain.Width();
-        const TRgb& a = plain.At(x, y);
-        const TRgb& b = variant.At(x, y);
-        out.At(x, y) = Rgb(step(a.R, b.R), step(a.G, b.G), step(a.B, b.B));
-    }
+    constexpr int tile = TTileSheetArt::kTile;
+    TRaster out(tile, tile, face);
+    TKindMark::Bevel(out, face, 3);
+    TKindMark::Emboss(out, TKindMark::Shape(kind, tile, tile, tile / 2.0, tile / 2.0), face);
     return out;
 }
 
@@ -72,21 +50,10 @@ void TTileSheetArt::Draw(TBitmap& out)
 {
     TRaster sheet(kTile * kKinds, kTile * kSets, kBlack);
     for (int kind = 0; kind < kKinds; ++kind) {
-        const TRaster plain = Tile(kFaces[std::size_t(kind)], PlainLook());
-        for (int set = 0; set < kSets; ++set)
-            sheet.Place(plain, kind * kTile, set * kTile);
+        const TRgb face = kFaces[std::size_t(kind)];
+        sheet.Place(Tile(face, TStudLook{}), kind * kTile, 0);
+        sheet.Place(Tile(face, HollowLook()), kind * kTile, kTile);
+        sheet.Place(MarkedTile(kind, face), kind * kTile, 2 * kTile);
     }
-
-    // The third set's yellow stud has a brighter, wider rim; its grey stud a
-    // deeper shadow.
-    TStudLook bright = PlainLook();
-    bright.RimLight = 1.1;
-    bright.RimWidth = 2.2;
-    TStudLook deep = PlainLook();
-    deep.ShadowStrength = 0.7;
-    const TRaster yellow = Tile(kFaces[5], PlainLook());
-    const TRaster grey = Tile(kFaces[9], PlainLook());
-    sheet.Place(Blend(yellow, Tile(kFaces[5], bright), 25, 20), 5 * kTile, 2 * kTile);
-    sheet.Place(Blend(grey, Tile(kFaces[9], deep), 12, 20), 9 * kTile, 2 * kTile);
     sheet.CopyTo(out);
 }

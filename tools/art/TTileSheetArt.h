@@ -3,8 +3,9 @@
 class TBitmap;
 
 // The 275 x 75 sheet of brick tiles: eleven colours across, three tile sets
-// down. Sets 0 and 1 are the same; set 2 has a slightly different stud rim on
-// the yellow and the light grey brick.
+// down. Set 0 has one round stud on each brick, set 1 a hollow stud, and set
+// 2 a bevelled brick with a sign of its own for each kind, which tells the
+// kinds apart without their colours.
 class TTileSheetArt {
 public:
     static constexpr int kTile = 25;
