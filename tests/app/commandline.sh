@@ -77,6 +77,16 @@ for args in "" "--scale 2 --seed 7"; do
   echo "no display, 'stakora $args': ended after $((($(date +%s%N) - start) / 1000000)) ms"
 done
 
+# A driver asked for by name is the only one tried.
+SDL_VIDEODRIVER=nosuch "$game" >"$dir/out" 2>"$dir/err"
+status=$?
+# shellcheck disable=SC2053
+if [[ $status -ne 1 || -s "$dir/out" || $(wc -l <"$dir/err") -ne 1 ||
+      $(cat "$dir/err") != "stakora: cannot start the video driver 'nosuch': "* ]]; then
+  echo "FAIL: SDL_VIDEODRIVER=nosuch: status $status, stderr '$(cat "$dir/err")'" >&2
+  failed=1
+fi
+
 # A full standard output is a failure too.
 if [[ -w /dev/full ]]; then
   env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help >/dev/full 2>"$dir/err"

@@ -109,10 +109,14 @@ int TSdlBackend::Wait(SDL_Event& event)
     const auto left = *deadline - TTimerQueue::Instance().Now();
     // Rounded up, so that we never wake just before a deadline and spin.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    if (ms <= 0)
-        return SDL_PollEvent(&event);
-    // A timeout and an error look alike here; either way the timers are due.
-    return SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    const int got = ms <= 0 ? SDL_PollEvent(&event)
+                            : SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    // A timeout and an error look alike here. The error that matters is an
+    // event queue that has been shut down, and SDL can tell us that; the
+    // timers would otherwise tick on in a game nobody can reach.
+    if (got == 0 && !SDL_WasInit(SDL_INIT_EVENTS))
+        return -1;
+    return got;
 }
 
 void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
