@@ -95,7 +95,8 @@ std::string TCommandLine::Usage()
            "  --version   print the version and exit\n"
            "\n"
            "Exit status: 0 when the player quits, 1 when the game cannot run\n"
-           "(no display, no window), 2 for a wrong command line.\n";
+           "(no display, no window), 2 for a wrong command line or a scale\n"
+           "that leaves too little room.\n";
 }
 
 std::string TCommandLine::Version() { return "stakora " STAKORA_VERSION; }

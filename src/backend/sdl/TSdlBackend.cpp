@@ -24,6 +24,23 @@ std::string Describe(const char* name)
     return std::string(name) + "=" + value;
 }
 
+// The desktop window systems this SDL was built with, X11 first as SDL
+// itself prefers it, as a list for SDL's video driver hint. Where SDL has
+// neither, the empty list leaves SDL's own choice.
+std::string DesktopDrivers()
+{
+    std::string list;
+    for (const char* wanted : {"x11", "wayland"}) {
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            if (std::strcmp(SDL_GetVideoDriver(i), wanted) == 0) {
+                list += list.empty() ? wanted : std::string(",") + wanted;
+                break;
+            }
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
 TSdlBackend::TSdlBackend()
@@ -47,16 +64,20 @@ TSdlBackend::TSdlBackend()
     // game would run on where nobody can see or end it. So only the desktop's
     // window systems are tried, unless a driver is asked for by name, as the
     // tests ask for the offscreen one.
-    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!named || !*named)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string named = hint ? hint : "";
+    const std::string desktop = named.empty() ? DesktopDrivers() : "";
+    if (!desktop.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop.c_str());
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ok_) {
-        if (named && *named)
-            std::fprintf(stderr, "stakora: cannot start the video driver '%s': %s\n", named, SDL_GetError());
-        else
+        if (!named.empty())
+            std::fprintf(stderr, "stakora: cannot start the video driver '%s': %s\n", named.c_str(), SDL_GetError());
+        else if (desktop == "x11,wayland")
             std::fprintf(stderr, "stakora: cannot open a display: tried X11 (%s) and Wayland (%s)\n",
                          Describe("DISPLAY").c_str(), Describe("WAYLAND_DISPLAY").c_str());
+        else
+            std::fprintf(stderr, "stakora: cannot start the window system: %s\n", SDL_GetError());
         return;
     }
     // On X11 the window surface would otherwise be a GL texture, and bringing
