@@ -17,11 +17,11 @@
 #                                 Start, Paused, Restart Game, or "unknown, closest ..."
 #   e2e_wait_caption NAME         until the plate shows NAME (or none); fails after 10 s
 #   e2e_counters                  the three counters, e.g. "0 1 0" ("?" for an unknown one)
+#   e2e_heap_free R0 R1           succeeds when rows R0..R1 hold no brick of any kind
 #
 # Captions and counters are read by gametext (built beside xprobe, or
 # E2E_GAMETEXT), which compares the screen with what the game's own code
 # draws for them.
-#   e2e_heap_free R0 R1           succeeds when rows R0..R1 hold no brick of any kind
 
 E2E_WELL=696969
 E2E_PLATE=505050
