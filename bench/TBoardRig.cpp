@@ -1,5 +1,4 @@
 #include "TBoardRig.h"
-#include "TScreen.h"
 
 namespace {
 
@@ -9,30 +8,18 @@ constexpr uint8_t kStraight = 4;
 
 TBoardRig::TBoardRig(TBackend* backend)
 {
-    Screen = {1024, 768};
-    form_ = std::make_unique<TFormMain>();
-    FormMain = form_.get();
-    form_->DoCreate();
     if (backend) {
-        window_ = backend->CreateWindow(*form_);
-        form_->AttachHost(window_.get());
+        window_ = backend->CreateWindow(Form());
+        Form().AttachHost(window_.get());
     }
     Board().NextKind = [this] {
         nextKind_ = uint8_t((nextKind_ + 3) % 11);
         return nextKind_;
     };
-    form_->DoShow();
+    Form().DoShow();
     // The first full paint sizes the form's bitmap, as on a real screen.
-    form_->PaintAll();
-    form_->Present({0, 0, form_->Width, form_->Height});
-}
-
-TBoardRig::~TBoardRig()
-{
-    // The form lets go of the window before the window goes.
-    form_.reset();
-    window_.reset();
-    FormMain = nullptr;
+    Form().PaintAll();
+    Form().Present({0, 0, Form().Width, Form().Height});
 }
 
 void TBoardRig::ClearHeap()

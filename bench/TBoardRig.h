@@ -1,4 +1,5 @@
 #pragma once
+#include "ScopedMainWindow.h"
 #include "TBackend.h"
 #include "TBoard.h"
 #include "TFormMain.h"
@@ -12,10 +13,9 @@
 class TBoardRig {
 public:
     explicit TBoardRig(TBackend* backend = nullptr);
-    ~TBoardRig();
 
-    TFormMain& Form() { return *form_; }
-    TBoard& Board() { return *form_->Board; }
+    TFormMain& Form() { return main_.Form(); }
+    TBoard& Board() { return main_.Board(); }
 
     // The bottom rows (all 19 below the top row by default) hold nine bricks
     // each, the hole moving along the rows; the falling straight piece stands
@@ -31,7 +31,8 @@ private:
     void ClearHeap();
     void AddBrick(int32_t col, int32_t row, int32_t kind);
 
+    // The form lets go of the window before the window goes.
     std::unique_ptr<TWindowHost> window_;
-    std::unique_ptr<TFormMain> form_;
+    ScopedMainWindow main_;
     uint8_t nextKind_ = 0;
 };

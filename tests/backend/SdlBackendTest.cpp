@@ -4,11 +4,42 @@
 #include "TSdlWindowHost.h"
 #include "TTimer.h"
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// SDL cannot give a window's icon back, so this program stands in for
+// SDL_SetWindowIcon: it keeps a copy of every icon handed to a window, as
+// 0xAARRGGBB pixels, and passes the icon on to SDL's own function.
+struct GivenIcon {
+    SDL_Window* Window = nullptr;
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;
+};
+static std::vector<GivenIcon> givenIcons;
+
+extern "C" void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon)
+{
+    if (icon) {
+        GivenIcon given{window, icon->w, icon->h, {}};
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                given.Pixels.insert(given.Pixels.end(), row, row + argb->w);
+            }
+            SDL_FreeSurface(argb);
+        }
+        givenIcons.push_back(std::move(given));
+    }
+    using SetIcon = void (*)(SDL_Window*, SDL_Surface*);
+    static const auto sdl = reinterpret_cast<SetIcon>(dlsym(RTLD_NEXT, "SDL_SetWindowIcon"));
+    if (sdl)
+        sdl(window, icon);
+}
 
 namespace {
 
@@ -158,11 +189,31 @@ TEST_F(SdlBackendTest, TimersTickInsideTheLoop)
 
 TEST_F(SdlBackendTest, TakesAnIconWithoutAlpha)
 {
-    TBitmap icon(64, 64);
-    icon.Canvas().FillPixels({0, 0, 64, 64}, 0x336699);
-    host->SetIcon(icon);
-    host->SetIcon(TBitmap());  // an empty picture is ignored
-    SUCCEED();
+    // A picture without alpha is opaque; one with alpha keeps it.
+    const struct {
+        TPixel given;
+        uint32_t got;
+    } table[] = {{0x336699, 0xFF336699}, {0x80336699, 0x80336699}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(::testing::Message() << std::hex << row.given);
+        TBitmap icon(64, 48);
+        icon.Canvas().FillPixels({0, 0, 64, 48}, row.given);
+        icon.SetPixel(5, 7, (row.given & 0xFF000000u) | 0x00FF00u);
+        givenIcons.clear();
+        host->SetIcon(icon);
+        ASSERT_EQ(givenIcons.size(), 1u);
+        const GivenIcon& got = givenIcons[0];
+        EXPECT_EQ(got.Window, host->Window());
+        ASSERT_EQ(got.Width, 64);
+        ASSERT_EQ(got.Height, 48);
+        ASSERT_EQ(got.Pixels.size(), 64u * 48u);
+        EXPECT_EQ(got.Pixels[7 * 64 + 5], (row.got & 0xFF000000u) | 0x00FF00u);
+        EXPECT_EQ(got.Pixels[0], row.got);
+        EXPECT_EQ(got.Pixels[64 * 48 - 1], row.got);
+    }
+    givenIcons.clear();
+    host->SetIcon(TBitmap());
+    EXPECT_TRUE(givenIcons.empty()) << "an empty picture reached the window";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb
 
 e2e_start 1024x768 || exit 1
 e2e_launch

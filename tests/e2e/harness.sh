@@ -2,13 +2,18 @@
 # server. Needs Xvfb and xdotool. Set E2E_GAME and E2E_PROBE (the built game
 # and xprobe) before calling e2e_start.
 #
+#   e2e_need TOOL...            exits unless every tool is installed: 77 (skipped), or 1
+#                               under CI (CI=true), where a missing tool is a failure
 #   e2e_start 1024x768          Xvfb on a free display, no window manager
-#   e2e_launch [ERRFILE]        the game, its stderr into ERRFILE if given; E2E_PID holds its id
+#   e2e_launch [ERRFILE]        the game with the arguments in E2E_GAME_ARGS, its stderr
+#                               into ERRFILE if given; E2E_PID holds its id
 #   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
 #   e2e_key Escape ...          real key presses through the X server
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
 #   e2e_pixel X Y [X Y]...      print the colour at each point, one a line
 #   e2e_until SECONDS CMD...    run CMD until it succeeds; its last output is in E2E_OUT
+#   e2e_steady SECONDS WANT CMD...  fails as soon as CMD's output is not WANT, or
+#                               CMD fails, within SECONDS; that output is in E2E_OUT
 #   e2e_screenshot FILE.png
 #   e2e_close TITLE             the window system's close request, as a title-bar button sends
 #   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
@@ -19,6 +24,7 @@
 E2E_XVFB_PID=
 E2E_PID=
 E2E_FAILED=0
+[[ -v E2E_GAME_ARGS ]] || E2E_GAME_ARGS=()
 
 e2e_cleanup() {
   local pid i
@@ -48,6 +54,15 @@ e2e_fail() {
   E2E_FAILED=1
 }
 
+e2e_need() {
+  local tool missing=()
+  for tool; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+  ((${#missing[@]})) || return 0
+  echo "missing: ${missing[*]}" >&2
+  [[ ${CI:-} == true ]] && exit 1
+  exit 77
+}
+
 e2e_start() {
   local size=$1 i
   E2E_DIR=$(mktemp -d)
@@ -70,9 +85,9 @@ e2e_start() {
 e2e_launch() {
   E2E_LAUNCHED=$EPOCHREALTIME
   if [[ -n "${1:-}" ]]; then
-    "$E2E_GAME" 2>"$1" &
+    "$E2E_GAME" "${E2E_GAME_ARGS[@]}" 2>"$1" &
   else
-    "$E2E_GAME" &
+    "$E2E_GAME" "${E2E_GAME_ARGS[@]}" &
   fi
   E2E_PID=$!
 }
@@ -109,6 +124,19 @@ e2e_until() {
     E2E_OUT=$("$@") && return 0
     ((${EPOCHREALTIME/./} < end)) || return 1
     sleep 0.03
+  done
+}
+
+# A "nothing changes" check that looks all the while instead of once after
+# a sleep; the time must be wide enough for what could change to show.
+e2e_steady() {
+  local limit=$1 want=$2 end
+  shift 2
+  end=$((${EPOCHREALTIME/./} + limit * 1000000))
+  for (( ; ; )); do
+    E2E_OUT=$("$@") && [[ $E2E_OUT == "$want" ]] || return 1
+    ((${EPOCHREALTIME/./} < end)) || return 0
+    sleep 0.05
   done
 }
 

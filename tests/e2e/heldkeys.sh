@@ -6,12 +6,13 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/windowing.sh"
 
 hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
+not_in_column() { ! e2e_column_has "$1" "$colour"; }
 
 e2e_boot || exit 1
 kind=$(e2e_current_kind)
@@ -22,10 +23,11 @@ read -r width _ < <(e2e_kind_size $kind)
 e2e_key Return
 e2e_wait_caption none || exit 1
 
-hold Left 0.3
-e2e_until 5 e2e_column_has $((col - 1)) $colour || e2e_fail "Left held 0.3 s did not move the piece"
-sleep 0.2
-e2e_column_has $((col - 2)) $colour && e2e_fail "Left held 0.3 s moved the piece more than one column"
+# Held 0.1 s, the key-up leaves the repeat delay a margin of more than half
+# a second; a repeat would show within the second after that.
+hold Left 0.1
+e2e_until 5 e2e_column_has $((col - 1)) $colour || e2e_fail "Left held 0.1 s did not move the piece"
+e2e_steady 1 "" not_in_column $((col - 2)) || e2e_fail "Left held 0.1 s moved the piece more than one column"
 
 # Every kind enters at most five columns from either wall.
 hold Left 1.2

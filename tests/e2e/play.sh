@@ -9,8 +9,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
 e2e_boot || exit 1
@@ -47,8 +47,9 @@ counters=$(e2e_counters)
 
 e2e_key p
 e2e_wait_caption Paused || exit 1
-# While paused neither the clock nor the keys move anything. The test has
-# to wait longer than one fall interval to see that.
+# While paused neither the clock nor the keys move anything. The test
+# watches for three fall intervals, so that a loaded machine still gives a
+# running clock the time to show.
 still=()
 for ((r = 0; r < 20; ++r)); do
   for ((c = 0; c < 10; ++c)); do
@@ -57,8 +58,7 @@ for ((r = 0; r < 20; ++r)); do
 done
 before=$(e2e_pixel "${still[@]}")
 e2e_key Left space
-sleep 1.5
-[[ $(e2e_pixel "${still[@]}") == "$before" ]] || e2e_fail "the well changed while paused"
+e2e_steady 3 "$before" e2e_pixel "${still[@]}" || e2e_fail "the well changed while paused"
 [[ $(e2e_caption) == Paused ]] || e2e_fail "the pause plate went away without Enter"
 
 e2e_key Return

@@ -14,10 +14,14 @@
 #   e2e_column_has C RGB          succeeds when well column C shows RGB anywhere
 #   e2e_next_kind                 kind shown in the preview box, or -1
 #   e2e_caption                   the plate's caption: none, Start Game, Game Over, Game
-#                                 Start, Paused, or "unknown <lit columns>"
+#                                 Start, Paused, Restart Game, or "unknown, closest ..."
 #   e2e_wait_caption NAME         until the plate shows NAME (or none); fails after 10 s
 #   e2e_counters                  the three counters, e.g. "0 1 0" ("?" for an unknown one)
 #   e2e_heap_free R0 R1           succeeds when rows R0..R1 hold no brick of any kind
+#
+# Captions and counters are read by gametext (built beside xprobe, or
+# E2E_GAMETEXT), which compares the screen with what the game's own code
+# draws for them.
 
 E2E_WELL=696969
 E2E_PLATE=505050
@@ -32,18 +36,11 @@ unset k
 # Every kind covers cell (5, 0) where it enters the well.
 E2E_SPAWN_PROBE=5
 
-# Lit columns (counted from the plate's left edge) of the captions' silver
-# text in board rows 165-200, as this build's fonts draw them.
-declare -A E2E_CAPTIONS=(
-  ["Start Game"]="29-41 45-52 56-66 73-74 76-79 82-89 101-116 121-131 138-139 141-148 151-157 162-173"
-  ["Game Start"]="29-44 49-59 66-67 69-76 79-85 90-101 114-126 130-137 141-151 158-159 161-164 167-174"
-  ["Game Over"]="35-50 55-65 72-73 75-82 85-91 96-107 120-136 141-152 156-167 173-174 176-179"
-  ["Paused"]="55-65 70-80 87-93 96-97 103-112 117-128 133-140 142-144"
-)
-# Lit columns of the prompt "Press Enter" in grey, board rows 230-260.
-E2E_PROMPT="46-54 58-59 62-63 67-76 80-87 91-98 110-118 123-124 127-131 136-141 145-154 158-159 162-163"
-# Lit columns of a blue counter's digits, counted from board x 330.
-declare -A E2E_DIGITS=(["2-6 8-12"]=0 ["3-12"]=1)
+# The plate's captions by the names the tests use, as the game writes them.
+declare -A E2E_CAPTION_TEXTS=(["Start Game"]="Start Game" ["Game Start"]="Game Start" ["Game Over"]="Game Over"
+  ["Paused"]=" Paused" ["Restart Game"]="Restart Game")
+
+e2e_gametext() { "${E2E_GAMETEXT:-$(dirname "$E2E_PROBE")/gametext}" "$@"; }
 
 e2e_layout() {
   local w=${1%x*} h=${1#*x}
@@ -152,17 +149,21 @@ e2e_next_kind() {
 }
 
 e2e_caption() {
-  local x=$((E2E_BX + 10)) sig name
+  local text name
   # The plate's fill shows between its caption and its prompt.
-  if [[ $(e2e_pixel $((x + 110)) $((E2E_BY + 215))) != "$E2E_PLATE" ]]; then
+  if [[ $(e2e_pixel $((E2E_BX + 120)) $((E2E_BY + 215))) != "$E2E_PLATE" ]]; then
     echo none
     return
   fi
-  sig=$("$E2E_PROBE" cols $x $((E2E_BY + 165)) 220 36 C0C0C0)
-  for name in "${!E2E_CAPTIONS[@]}"; do
-    [[ ${E2E_CAPTIONS[$name]} == "$sig" ]] && { echo "$name"; return; }
+  # The whole plate must be as the game draws it, the prompt and the frame too.
+  if ! text=$(e2e_gametext caption $E2E_BX $E2E_BY "${E2E_CAPTION_TEXTS[@]}"); then
+    echo "$text"
+    return
+  fi
+  for name in "${!E2E_CAPTION_TEXTS[@]}"; do
+    [[ ${E2E_CAPTION_TEXTS[$name]} == "$text" ]] && { echo "$name"; return; }
   done
-  echo "unknown $sig"
+  echo "unknown: $text"
 }
 
 e2e_wait_caption() {
@@ -179,14 +180,7 @@ e2e_caption_is() {
   [[ $got == "$1" ]]
 }
 
-e2e_counters() {
-  local y sig out=()
-  for y in 218 266 317; do
-    sig=$("$E2E_PROBE" cols $((E2E_BX + 330)) $((E2E_BY + y)) 70 35 0000FF)
-    out+=("${E2E_DIGITS[$sig]:-?}")
-  done
-  echo "${out[*]}"
-}
+e2e_counters() { e2e_gametext counters $E2E_BX $E2E_BY; }
 
 e2e_heap_free() {
   local r c colours points=()

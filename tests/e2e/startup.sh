@@ -10,8 +10,8 @@ E2E_GAME=$1
 E2E_PROBE=$2
 size=$3
 shot=${4:-}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
 e2e_start "$size" || exit 1
@@ -77,12 +77,8 @@ else
   e2e_expect "${points[@]}"
 fi
 
+# The caption is read by matching the whole plate, its prompt too.
 [[ $(e2e_caption) == "Start Game" ]] || e2e_fail "plate caption: $(e2e_caption)"
-px=$((E2E_BX + 10)) prompt=$((E2E_BY + 230))
-sig=$("$E2E_PROBE" cols $px $prompt 220 31 808080)
-[[ $sig == "$E2E_PROMPT" ]] || e2e_fail "prompt columns: $sig"
-sig=$("$E2E_PROBE" cols $px $prompt 220 31 C0C0C0)
-[[ $sig == none ]] || e2e_fail "caption silver in the prompt band: $sig"
 
 ((next = $(e2e_next_kind))) >/dev/null
 ((next >= 0)) || e2e_fail "no piece in the preview box"

@@ -7,21 +7,24 @@
 # the board is as it was at start-up, and Esc ends the game and then the
 # program with status 0.
 # Usage: storm.sh GAME XPROBE [MAXGROWTH_KIB]
-# The key sequence follows E2E_SEED (printed), by default one from the clock.
+# The key sequence and the game's deal follow E2E_SEED, by default a fixed
+# one; a failure prints the seed that replays the run.
 # MAXGROWTH_KIB bounds the growth of VmRSS from the end of the first thousand
 # keys to the end of the last; without it the growth is only reported.
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
 max_growth=${3:-}
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/windowing.sh"
 
-seed=${E2E_SEED:-$((EPOCHSECONDS % 1000000))}
-echo "seed $seed (E2E_SEED=$seed reproduces the keys)"
+seed=${E2E_SEED:-20261215}
+echo "seed $seed"
 RANDOM=$seed
+E2E_GAME_ARGS=(--seed "$seed")
+trap 'rc=$?; ((rc)) && echo "the storm failed with seed $seed: E2E_SEED=$seed replays it" >&2; e2e_cleanup; exit $rc' EXIT
 
 game_keys=(Return Left Right Up Down space p 1 2 3)
 other_keys=(a z x m Tab BackSpace Delete Insert Home End Prior Next F1 F5 F12 Shift_L Control_L Alt_L Super_L

@@ -8,9 +8,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xmessage >/dev/null ||
-  { echo "Xvfb, xdotool or xmessage missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool xmessage
 source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/windowing.sh"
 
@@ -24,6 +23,7 @@ open_other() {
   OTHER_PID=$!
   e2e_until 5 "$E2E_PROBE" focus Elsewhere || e2e_fail "no window titled Elsewhere to focus"
 }
+differs_from() { ! "$E2E_PROBE" same "$1" >/dev/null; }
 close_other() {
   [[ -n $OTHER_PID ]] || return 0
   kill "$OTHER_PID" 2>/dev/null
@@ -31,8 +31,9 @@ close_other() {
   OTHER_PID=
 }
 
-# One fall interval is a second; 1.3 s holds at least one tick.
-tick=1.3
+# One fall interval is a second: what must move is waited for, and what
+# must not is watched for three intervals.
+still=3
 
 e2e_boot || exit 1
 start=$E2E_DIR/start.png
@@ -49,8 +50,7 @@ for target in none Elsewhere; do
   shot=$E2E_DIR/play-$target.png
   e2e_screenshot "$shot"
   e2e_key p
-  sleep $tick
-  "$E2E_PROBE" same "$shot" >/dev/null && e2e_fail "nothing moved in play with the focus on $target"
+  e2e_until 5 differs_from "$shot" || e2e_fail "nothing moved in play with the focus on $target"
   [[ $(e2e_caption) == none ]] || e2e_fail "the plate shows \"$(e2e_caption)\" in play with the focus on $target"
   [[ $target == Elsewhere ]] && close_other
   "$E2E_PROBE" focus Stakora || e2e_fail "could not give the focus back to the game"
@@ -67,14 +67,14 @@ for target in none Elsewhere; do
   [[ $target == Elsewhere ]] && open_other
   "$E2E_PROBE" focus $target || e2e_fail "could not give the focus to $target"
   e2e_key Return 2
-  sleep $tick
-  out=$("$E2E_PROBE" same "$paused" 0 0 220 80) || e2e_fail "the paused screen changed with the focus on $target: $out"
+  e2e_steady $still "" "$E2E_PROBE" same "$paused" 0 0 220 80 ||
+    e2e_fail "the paused screen changed with the focus on $target: $E2E_OUT"
   [[ $target == Elsewhere ]] && close_other
   "$E2E_PROBE" focus Stakora || e2e_fail "could not give the focus back to the game"
   # The other window's corner must be painted again, and then nothing moves.
   e2e_until 5 "$E2E_PROBE" same "$paused" || e2e_fail "the screen differs after the focus came back from $target: $E2E_OUT"
-  sleep $tick
-  out=$("$E2E_PROBE" same "$paused") || e2e_fail "the paused game changed after the focus came back from $target: $out"
+  e2e_steady $still "" "$E2E_PROBE" same "$paused" ||
+    e2e_fail "the paused game changed after the focus came back from $target: $E2E_OUT"
 done
 # The 2 kept from the game above changes the tiles when it reaches the game,
 # as the second set differs from the first; 1 brings the first one back.

@@ -13,6 +13,7 @@
 //   xprobe focus TITLE|none|root        gives the keyboard focus to the window of that
 //                                       title, to no window, or to the root window
 // The display is taken from DISPLAY.
+#include "Shot.h"
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -26,64 +27,6 @@
 #include <vector>
 
 namespace {
-
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Pixels;  // 0x00RRGGBB
-    uint32_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
-};
-
-int ShiftOf(unsigned long mask)
-{
-    int s = 0;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++s;
-    }
-    return s;
-}
-
-// Reads the screen's rectangle at (left, top), or the whole screen when w is 0.
-bool Grab(Display* d, Shot& out, int left = 0, int top = 0, int w = 0, int h = 0)
-{
-    const Window root = DefaultRootWindow(d);
-    XWindowAttributes a;
-    XGetWindowAttributes(d, root, &a);
-    if (w == 0) {
-        w = a.width;
-        h = a.height;
-    }
-    if (left < 0 || top < 0 || left + w > a.width || top + h > a.height)
-        return false;
-    XImage* img = XGetImage(d, root, left, top, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    if (!img)
-        return false;
-    a.width = w;
-    a.height = h;
-    out.Width = a.width;
-    out.Height = a.height;
-    out.Pixels.resize(std::size_t(a.width) * std::size_t(a.height));
-    uint32_t p4 = 0;
-    const int rs = ShiftOf(img->red_mask), gs = ShiftOf(img->green_mask), bs = ShiftOf(img->blue_mask);
-    // The usual 24-bit server keeps 32-bit little-endian pixels; read those
-    // directly, anything else through Xlib.
-    const bool plain = img->bits_per_pixel == 32 && img->byte_order == LSBFirst;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            unsigned long p;
-            if (plain)
-                std::memcpy(&p4, img->data + std::ptrdiff_t(y) * img->bytes_per_line + x * 4, 4), p = p4;
-            else
-                p = XGetPixel(img, x, y);
-            const uint32_t r = uint32_t((p & img->red_mask) >> rs) & 0xFF;
-            const uint32_t g = uint32_t((p & img->green_mask) >> gs) & 0xFF;
-            const uint32_t b = uint32_t((p & img->blue_mask) >> bs) & 0xFF;
-            out.Pixels[std::size_t(y) * std::size_t(a.width) + std::size_t(x)] = (r << 16) | (g << 8) | b;
-        }
-    XDestroyImage(img);
-    return true;
-}
 
 struct Point {
     int X, Y;

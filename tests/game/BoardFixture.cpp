@@ -1,14 +1,11 @@
 #include "BoardFixture.h"
-#include "TScreen.h"
 #include <set>
 #include <utility>
 
 void BoardFixture::SetUp()
 {
-    Screen = {1024, 768};
-    form_ = std::make_unique<TFormMain>();
-    FormMain = form_.get();
-    form_->DoCreate();
+    window_ = std::make_unique<ScopedMainWindow>();
+    form_ = &window_->Form();
     Board().NextKind = [this] {
         if (kinds_.empty())
             return uint8_t(0);
@@ -21,8 +18,8 @@ void BoardFixture::SetUp()
 
 void BoardFixture::TearDown()
 {
-    form_.reset();
-    FormMain = nullptr;
+    window_.reset();
+    form_ = nullptr;
 }
 
 void BoardFixture::Deal(uint8_t current, uint8_t next)

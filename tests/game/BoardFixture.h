@@ -1,6 +1,7 @@
 #pragma once
 #include "KeyCodes.h"
 #include "TBoard.h"
+#include "ScopedMainWindow.h"
 #include "TFormMain.h"
 #include <deque>
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
     // Checks that the bricks and Rows agree cell for cell within the well.
     void ExpectHeapConsistent() const;
 
-    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<ScopedMainWindow> window_;
+    TFormMain* form_ = nullptr;
     std::deque<uint8_t> kinds_;
 };

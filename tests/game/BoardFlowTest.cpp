@@ -118,12 +118,9 @@ TEST_F(BoardFlowTest, StateMachine)
 TEST_F(BoardFlowTest, EscBeforeTheFirstGameClosesTheWindow)
 {
     Reset();
-    TFormMain form;
-    FormMain = &form;
-    form.DoCreate();
-    form.KeyDown(vkEscape, 0);
-    EXPECT_TRUE(form.Closed());
-    FormMain = form_.get();
+    ScopedMainWindow window;
+    window->KeyDown(vkEscape, 0);
+    EXPECT_TRUE(window->Closed());
 }
 
 TEST_F(BoardFlowTest, AnyKeyLocksARestingPiece)

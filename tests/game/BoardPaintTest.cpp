@@ -51,15 +51,13 @@ protected:
 TEST_F(BoardPaintTest, WithoutPiecesNothingIsPainted)
 {
     Reset();
-    TFormMain form;
-    FormMain = &form;
-    form.DoCreate();
+    ScopedMainWindow window;
+    TFormMain& form = window.Form();
     form.PaintAll();
     EXPECT_EQ(form.Board->Buffer->Pixel(0, 0), kSilver);
     form.Board->Paint();
     EXPECT_EQ(form.Board->Buffer->Pixel(0, 0), kSilver);
     EXPECT_EQ(form.Board->Buffer->Pixel(125, 250), kSilver);
-    FormMain = form_.get();
 }
 
 TEST_F(BoardPaintTest, BricksFillExactlyTheirCells)
@@ -238,8 +236,7 @@ TEST_F(BoardPaintTest, CountersAreWrittenInBlueBesideTheirLabels)
     TFont font;
     font.Name = "Arial";
     font.Size = 20;
-    if (TextEngine::Measure(font, "0").Width == 0)
-        GTEST_SKIP() << "the text engine draws nothing yet";
+    ASSERT_GT(TextEngine::Measure(font, "0").Width, 0) << "the text engine measures no width: are the fonts built in?";
     Deal(0, 0);
     auto blueIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
         int n = 0;

@@ -16,9 +16,8 @@ struct Cell {
 
 TEST_F(BoardRulesTest, ConstructionLeavesAStoppedFreshBoardOfTheRightSize)
 {
-    TFormMain form;
-    FormMain = &form;
-    form.DoCreate();
+    ScopedMainWindow window;
+    TFormMain& form = window.Form();
     TBoard& b = *form.Board;
     EXPECT_EQ(b.Width, 407);
     EXPECT_EQ(b.Height, 501);
@@ -33,7 +32,6 @@ TEST_F(BoardRulesTest, ConstructionLeavesAStoppedFreshBoardOfTheRightSize)
     EXPECT_TRUE(b.MsgVisible);
     EXPECT_EQ(b.Shapes.Count(), 0);
     EXPECT_EQ(form.Cursor(), crNone);
-    FormMain = form_.get();
 }
 
 TEST_F(BoardRulesTest, NewGameDealsTwoPiecesAndResetsEverything)

@@ -3,7 +3,7 @@
 #include "KeyCodes.h"
 #include "TBoard.h"
 #include "TFormMain.h"
-#include "TScreen.h"
+#include "ScopedMainWindow.h"
 #include <climits>
 #include <deque>
 #include <functional>
@@ -271,18 +271,13 @@ TEST_F(InvariantsTest, APieceDealtOntoTheHeapTopsOutAtTheNextEvent)
 
 TEST_F(InvariantsTest, AFreshBoardBeforeItsFirstDealIsClean)
 {
-    Screen = {1024, 768};
-    auto form = std::make_unique<TFormMain>();
-    FormMain = form.get();
-    form->DoCreate();
+    ScopedMainWindow window;
     BoardInvariants invariants;
-    EXPECT_EQ(invariants.Check(*form->Board), Clean());
-    form->DoShow();
-    EXPECT_EQ(invariants.Check(*form->Board), Clean());
-    form->Board->Lines = 1;
-    EXPECT_TRUE(Mentions(invariants.Check(*form->Board), "Score is 0 after 1 lines, not 1"));
-    form.reset();
-    FormMain = nullptr;
+    EXPECT_EQ(invariants.Check(window.Board()), Clean());
+    window->DoShow();
+    EXPECT_EQ(invariants.Check(window.Board()), Clean());
+    window.Board().Lines = 1;
+    EXPECT_TRUE(Mentions(invariants.Check(window.Board()), "Score is 0 after 1 lines, not 1"));
 }
 
 TEST(ScoreAfterTest, CountsEachRowWithTheRunningLevel)

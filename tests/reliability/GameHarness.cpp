@@ -1,7 +1,7 @@
 #include "GameHarness.h"
+#include "ScopedMainWindow.h"
 #include "TBoard.h"
 #include "TFormMain.h"
-#include "TScreen.h"
 #include "TTimerQueue.h"
 #include <algorithm>
 
@@ -14,39 +14,37 @@ GameHarness::GameHarness(std::function<uint8_t()> kinds, int paintEvery)
 
 GameHarness::~GameHarness()
 {
-    form_.reset();
-    FormMain = nullptr;
+    window_.reset();
     TTimerQueue::Instance().SetClock(nullptr);
 }
 
-TBoard& GameHarness::Board() const { return *form_->Board; }
+TFormMain& GameHarness::Form() const { return window_->Form(); }
+
+TBoard& GameHarness::Board() const { return window_->Board(); }
 
 void GameHarness::Open()
 {
-    form_.reset();
-    Screen = {1024, 768};
-    form_ = std::make_unique<TFormMain>();
-    FormMain = form_.get();
-    form_->DoCreate();
+    window_.reset();
+    window_ = std::make_unique<ScopedMainWindow>();
     Board().NextKind = kinds_;
     Board().Visible = paintEvery_ == 1;
-    form_->DoShow();
+    Form().DoShow();
     invariants_.Forget();
     ++stats_.Windows;
 }
 
 void GameHarness::Restart()
 {
-    if (form_->Closed()) {
+    if (Form().Closed()) {
         Open();
         return;
     }
     // What a new board has before the window is shown, then what showing it does.
-    form_->TileSet = 0;
+    Form().TileSet = 0;
     Board().Timer->SetEnabled(false);
     Board().Timer->Tag = gsFresh;
     Board().MsgVisible = true;
-    form_->DoShow();
+    Form().DoShow();
     invariants_.Forget();
 }
 
@@ -62,10 +60,10 @@ std::vector<std::string> GameHarness::Apply(const GameEvent& e)
             queue.FireDue();
         }
     } else {
-        form_->KeyDown(e.Key, e.Shift);
+        Form().KeyDown(e.Key, e.Shift);
     }
     ++stats_.Events;
-    if (form_->Closed()) {
+    if (Form().Closed()) {
         Open();
     } else {
         Count(wasRunning, lines, current);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class ScopedMainWindow;
 class TBoard;
 class TFormMain;
 
@@ -40,7 +41,7 @@ public:
     // Checks the board as it stands, for a test that has changed it by hand.
     std::vector<std::string> Check() { return invariants_.Check(Board()); }
 
-    TFormMain& Form() const { return *form_; }
+    TFormMain& Form() const;
     TBoard& Board() const;
     const GameStats& Stats() const { return stats_; }
 
@@ -51,7 +52,7 @@ private:
     std::function<uint8_t()> kinds_;
     int paintEvery_;
     TClock::time_point now_;
-    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<ScopedMainWindow> window_;
     BoardInvariants invariants_;
     GameStats stats_;
 };

@@ -5,6 +5,8 @@
 // until the heap tops out; Enter twice deals a new game; Esc ends it and a
 // second Esc closes the window. Exits 0 only when the game went through all
 // of that, so that a leak checker run over it sees the whole program.
+// The pieces are dealt from a seed, STAKORA_HEADLESS_SEED or a fixed one,
+// which a failure prints so that the same game can be played again.
 #include "TApplication.h"
 #include "TBoard.h"
 #include "TFormMain.h"
@@ -13,8 +15,15 @@
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace {
+
+uint32_t Seed()
+{
+    const char* text = std::getenv("STAKORA_HEADLESS_SEED");
+    return text && *text ? uint32_t(std::strtoul(text, nullptr, 10)) : 20261215u;
+}
 
 void Press(SDL_Scancode scancode)
 {
@@ -91,7 +100,14 @@ private:
 int main()
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const uint32_t seed = Seed();
+    const auto fail = [seed](const char* what) {
+        std::fprintf(stderr, "%s (seed %u: STAKORA_HEADLESS_SEED=%u replays the game)\n", what, seed, seed);
+        return 1;
+    };
+    std::printf("dealing from seed %u\n", seed);
     Player player;
+    std::mt19937 deal(seed);
     {
         TSdlBackend backend;
         if (!backend.Ok()) {
@@ -100,16 +116,16 @@ int main()
         }
         Application.Initialize(backend, 0);
         Application.CreateForm(FormMain);
+        // Showing the window deals the first game, so this comes before Run.
+        FormMain->Board->NextKind = [&deal] { return uint8_t(std::uniform_int_distribution<int>(0, 10)(deal)); };
         TTimer keys;
         keys.SetInterval(5);
         keys.OnTimer = [&player](TObject*) { player.Step(); };
         if (!Application.Run())
             return 1;
     }
-    if (!player.Finished()) {
-        std::fputs("the window closed before the game was played through\n", stderr);
-        return 1;
-    }
+    if (!player.Finished())
+        return fail("the window closed before the game was played through");
     std::puts("played through and closed");
     return 0;
 }
