@@ -5,8 +5,8 @@
 set -uo pipefail
 game=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
 e2e_start 1024x768 || exit 1

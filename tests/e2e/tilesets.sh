@@ -7,12 +7,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb or xdotool missing"
-  [[ ${CI:-} == true ]] && exit 1
-  exit 77
-fi
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
 e2e_boot || exit 1
