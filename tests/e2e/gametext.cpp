@@ -70,56 +70,62 @@ int Caption(const Shot& board, const std::vector<std::string>& texts, std::strin
     return -1;
 }
 
-// Reads a counter a digit at a time: the next digit is the one whose
-// drawing, after the digits read so far, matches the screen up to the end of
-// that digit; the number is complete when its drawing matches the whole band.
-// The board clips a number too long for it, and what it hides cannot be
-// read: such a number reads as its visible digits and "...".
+// Reads a counter a digit at a time. The board draws a long number in a
+// smaller font, so each length is tried in turn: for each place, the digit
+// whose drawing (the rest filled with zeros, in that length's font) differs
+// least from the screen; the number is the one whose drawing matches the
+// whole band exactly.
 class CounterReader {
 public:
     std::string Read(const Shot& board, int counter)
     {
-        std::string digits;
-        while (digits.size() < 10) {
-            std::string next;
-            for (char d = '0'; d <= '9' && next.empty(); ++d) {
-                const std::string candidate = digits + d;
-                if ((candidate.size() > 1 && candidate[0] == '0') || std::stoll(candidate) > INT32_MAX)
-                    continue;
-                if (Matches(board, counter, Draw(candidate)))
-                    next = candidate;
+        for (std::size_t length = 1; length <= 10; ++length) {
+            std::string digits;
+            for (std::size_t place = 0; place < length; ++place) {
+                long best = -1;
+                char bestDigit = 0;
+                for (char d = (place == 0 && length > 1) ? '1' : '0'; d <= '9'; ++d) {
+                    const std::string candidate = digits + d + std::string(length - place - 1, '0');
+                    if (std::stoll(candidate) > INT32_MAX)
+                        break;
+                    Draw(candidate);
+                    const long off = Mismatches(board, counter);
+                    if (best < 0 || off < best) {
+                        best = off;
+                        bestDigit = d;
+                    }
+                }
+                if (best < 0)
+                    break;
+                digits += bestDigit;
             }
-            if (next.empty())
-                break;
-            digits = next;
-            if (Draw(digits) >= kBoardW)
-                return digits + "...";
-            if (Matches(board, counter, kBoardW))
+            if (digits.size() != length)
+                continue;
+            Draw(digits);
+            if (Mismatches(board, counter) == 0)
                 return digits;
         }
         return "?";
     }
 
 private:
-    // Draws the panel with every counter showing the number; returns where it ends.
-    int Draw(const std::string& number)
+    // Draws the panel with every counter showing the number.
+    void Draw(const std::string& number)
     {
         TBoard& b = window_.Board();
         b.Lines = b.Level = b.Score = int32_t(std::stoll(number));
         b.DrawPanel();
         b.DrawCounters();
-        const TextExtent e = TextEngine::Measure(b.Buffer->Canvas().Font, number);
-        return std::min(kCounterX + e.Width, kBoardW);
     }
 
-    bool Matches(const Shot& board, int counter, int right) const
+    long Mismatches(const Shot& board, int counter) const
     {
         const TBitmap& drawn = *window_.Board().Buffer;
+        long off = 0;
         for (int y = kCounterY[counter]; y < kCounterY[counter + 1]; ++y)
-            for (int x = kCounterX; x < right; ++x)
-                if ((drawn.Pixel(x, y) & 0xFFFFFFu) != board.At(x, y))
-                    return false;
-        return true;
+            for (int x = kCounterX; x < kBoardW; ++x)
+                off += (drawn.Pixel(x, y) & 0xFFFFFFu) != board.At(x, y);
+        return off;
     }
 
     ScopedMainWindow window_;
@@ -149,7 +155,7 @@ int SelfTest()
         }
     }
     const int32_t table[][3] = {{0, 1, 0}, {7, 2, 10}, {19, 4, 123}, {101, 21, 9081}, {3000, 601, 56738},
-                                {4000, 801, 11111}, {20, 5, 1802699500}};
+                                {4000, 801, 11111}, {20, 5, 100000}, {20, 5, 1802699500}, {0, 1, INT32_MAX}};
     ScopedMainWindow window;
     TBoard& b = window.Board();
     for (const auto& row : table) {
@@ -158,9 +164,7 @@ int SelfTest()
         b.Score = row[2];
         b.DrawPanel();
         b.DrawCounters();
-        std::string want = std::to_string(row[0]) + " " + std::to_string(row[1]) + " " + std::to_string(row[2]);
-        if (row[2] > 99999)
-            want = want.substr(0, want.size() - 4) + "...";
+        const std::string want = std::to_string(row[0]) + " " + std::to_string(row[1]) + " " + std::to_string(row[2]);
         const std::string got = Counters(ShotOf(*b.Buffer, 0, 0, kBoardW, kBoardH));
         if (got != want) {
             std::printf("FAIL: the counters %s read as %s\n", want.c_str(), got.c_str());
