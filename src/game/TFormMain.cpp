@@ -1,6 +1,5 @@
 #include "TFormMain.h"
 #include "Assets.h"
-#include "EmbeddedData.h"
 #include "KeyCodes.h"
 #include "PictureCodec.h"
 #include "TBoard.h"
@@ -15,8 +14,7 @@ std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uin
     auto image = std::make_unique<TImage>(form);
     image->Visible = visible;
     image->AutoSize = true;
-    LoadBmp(bmp, image->Picture());
-    ForgetEmbedded(bmp);
+    LoadBuiltInBmp(bmp, image->Picture());
     image->PictureChanged();
     image->SetParent(form);
     return image;
@@ -54,12 +52,10 @@ TFormMain::TFormMain()
     OptionsImage = std::make_unique<TImage>(this);
     OptionsImage->Visible = false;
     OptionsImage->AutoSize = true;
-    LoadJpeg(PanelJpeg(), OptionsImage->Picture());
-    ForgetEmbedded(PanelJpeg());
+    LoadBuiltInJpeg(PanelJpeg(), OptionsImage->Picture());
     OptionsImage->PictureChanged();
     OptionsImage->SetParent(this);
-    LoadBmp(IconBmp(), Icon);
-    ForgetEmbedded(IconBmp());
+    LoadBuiltInBmp(IconBmp(), Icon);
 }
 
 TFormMain::~TFormMain()
