@@ -32,6 +32,7 @@ const Seed kSeeds[] = {
     {"jpeg-subsampled", true, 16, 16, {{0, 0, 0x9F5321}, {15, 15, 0xDB8F5D}, {15, 0, 0xC77B49}, {0, 15, 0xB36735}}},
     {"jpeg-claims-huge", true, 0, 0, {}},
     {"jpeg-claims-large-truncated", true, 0, 0, {}},
+    {"jpeg-progressive-claims-large", true, 0, 0, {}},
     {"jpeg-truncated", true, 0, 0, {}},
     {"panel.jpg", true, 147, 497, {{75, 70, 0xC0C0C0}, {75, 50, 0xF9F9F9}, {132, 105, 0x7E7E7E}, {20, 105, 0xF9F9F9}}},
 };
