@@ -1,6 +1,5 @@
 #include "TFormMain.h"
 #include "Assets.h"
-#include "EmbeddedData.h"
 #include "KeyCodes.h"
 #include "PictureCodec.h"
 #include "TBoard.h"
@@ -24,8 +23,7 @@ std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uin
     auto image = std::make_unique<TImage>(form);
     image->Visible = visible;
     image->AutoSize = true;
-    NoteDamage(form, LoadBmp(bmp, image->Picture()), what);
-    ForgetEmbedded(bmp);
+    NoteDamage(form, LoadBuiltInBmp(bmp, image->Picture()), what);
     image->PictureChanged();
     image->SetParent(form);
     return image;
@@ -63,12 +61,10 @@ TFormMain::TFormMain()
     OptionsImage = std::make_unique<TImage>(this);
     OptionsImage->Visible = false;
     OptionsImage->AutoSize = true;
-    NoteDamage(this, LoadJpeg(PanelJpeg(), OptionsImage->Picture()), "the side-panel picture");
-    ForgetEmbedded(PanelJpeg());
+    NoteDamage(this, LoadBuiltInJpeg(PanelJpeg(), OptionsImage->Picture()), "the side-panel picture");
     OptionsImage->PictureChanged();
     OptionsImage->SetParent(this);
-    NoteDamage(this, LoadBmp(IconBmp(), Icon), "the icon");
-    ForgetEmbedded(IconBmp());
+    NoteDamage(this, LoadBuiltInBmp(IconBmp(), Icon), "the icon");
 }
 
 TFormMain::~TFormMain()

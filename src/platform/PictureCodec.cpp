@@ -1,4 +1,5 @@
 #include "PictureCodec.h"
+#include "ForgetBuiltIn.h"
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -6,6 +7,9 @@
 #include <vector>
 
 namespace {
+
+// The largest side either decoder accepts; the game's pictures are far smaller.
+constexpr uint32_t kMaxSide = 16384;
 
 uint32_t Le(std::span<const uint8_t> f, std::size_t at, int bytes)
 {
@@ -37,7 +41,8 @@ bool LoadBmp(std::span<const uint8_t> f, TBitmap& out)
     const int32_t rawHeight = int32_t(Le(f, 22, 4));
     const uint32_t bpp = Le(f, 28, 2);
     const uint32_t compression = Le(f, 30, 4);
-    if (width <= 0 || rawHeight == 0 || width > 16384 || rawHeight > 16384 || rawHeight < -16384)
+    if (width <= 0 || rawHeight == 0 || width > int32_t(kMaxSide) || rawHeight > int32_t(kMaxSide) ||
+        rawHeight < -int32_t(kMaxSide))
         return false;
     if (!(bpp == 24 && compression == 0) && !(bpp == 32 && (compression == 0 || compression == 3)))
         return false;
@@ -76,57 +81,105 @@ bool LoadBmp(std::span<const uint8_t> f, TBitmap& out)
 
 namespace {
 
+// What libjpeg may allocate for its own tables and buffers. A progressive
+// picture keeps every coefficient, 6 bytes a pixel; 64 MiB covers a picture
+// several times the screen's size.
+constexpr long kMaxDecoderMemory = 64L << 20;
+
 struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
 };
 
-void OnJpegError(j_common_ptr info)
+[[noreturn]] void OnJpegError(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-void Quiet(j_common_ptr, int) {}
+// libjpeg only warns about damaged data and goes on with made-up pixels; a
+// built-in picture is never damaged, so a warning fails the decoding too.
+void OnJpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        OnJpegError(info);
+}
+
+// Everything that changes while libjpeg may jump back lives here, in the
+// caller's frame, not in the frame that calls setjmp, whose non-volatile
+// locals would be indeterminate after the jump. The destructor frees the
+// decompressor on every way out.
+struct JpegDecoder {
+    jpeg_decompress_struct info{};
+    JpegError err{};
+    std::vector<uint8_t> row;
+    // Rows are appended as they are decoded, so a header that claims a huge
+    // picture costs memory only for the data that is really there.
+    std::vector<TPixel> pixels;
+
+    JpegDecoder()
+    {
+        info.err = jpeg_std_error(&err.mgr);
+        err.mgr.error_exit = OnJpegError;
+        err.mgr.emit_message = OnJpegMessage;
+    }
+    ~JpegDecoder() { jpeg_destroy_decompress(&info); }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+};
+
+bool Decode(JpegDecoder& d, std::span<const uint8_t> file)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    jpeg_create_decompress(&d.info);
+    d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+    jpeg_mem_src(&d.info, file.data(), static_cast<unsigned long>(file.size()));
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (d.info.image_width == 0 || d.info.image_height == 0 || d.info.image_width > kMaxSide ||
+        d.info.image_height > kMaxSide)
+        return false;
+    d.info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&d.info);
+    const std::size_t width = d.info.output_width;
+    d.row.resize(width * std::size_t(d.info.output_components));
+    while (d.info.output_scanline < d.info.output_height) {
+        JSAMPROW rows[1] = {d.row.data()};
+        if (jpeg_read_scanlines(&d.info, rows, 1) != 1)
+            return false;
+        const std::size_t at = d.pixels.size();
+        d.pixels.resize(at + width);
+        for (std::size_t x = 0; x < width; ++x)
+            d.pixels[at + x] = MakePixel(d.row[x * 3], d.row[x * 3 + 1], d.row[x * 3 + 2]);
+    }
+    jpeg_finish_decompress(&d.info);
+    return true;
+}
 
 }  // namespace
 
 bool LoadJpeg(std::span<const uint8_t> file, TBitmap& out)
 {
-    jpeg_decompress_struct info{};
-    JpegError err{};
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = OnJpegError;
-    err.mgr.emit_message = Quiet;
-    // Objects that own memory are made before the jump target, so an error
-    // jumps back into their scope and they are freed as usual.
-    TBitmap decoded;
-    std::vector<uint8_t> row;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
+    JpegDecoder d;
+    if (!Decode(d, file))
         return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    decoded.SetSize(int32_t(info.output_width), int32_t(info.output_height));
-    row.resize(std::size_t(info.output_width) * 3);
-    while (info.output_scanline < info.output_height) {
-        const int32_t y = int32_t(info.output_scanline);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
-        TPixel* dst = decoded.ScanLine(y);
-        for (uint32_t x = 0; x < info.output_width; ++x)
-            dst[x] = MakePixel(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    out.SetSize(decoded.Width(), decoded.Height());
-    for (int32_t y = 0; y < decoded.Height(); ++y)
-        std::copy_n(decoded.ScanLine(y), decoded.Width(), out.ScanLine(y));
+    const int32_t width = int32_t(d.info.output_width), height = int32_t(d.info.output_height);
+    out.SetSize(width, height);
+    for (int32_t y = 0; y < height; ++y)
+        std::copy_n(d.pixels.data() + std::size_t(y) * std::size_t(width), width, out.ScanLine(y));
     return true;
+}
+
+bool LoadBuiltInBmp(std::span<const uint8_t> file, TBitmap& out)
+{
+    const bool ok = LoadBmp(file, out);
+    ForgetBuiltIn(file);
+    return ok;
+}
+
+bool LoadBuiltInJpeg(std::span<const uint8_t> file, TBitmap& out)
+{
+    const bool ok = LoadJpeg(file, out);
+    ForgetBuiltIn(file);
+    return ok;
 }

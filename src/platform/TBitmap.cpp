@@ -1,4 +1,6 @@
 #include "TBitmap.h"
+#include <stdexcept>
+#include <string>
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(this)) {}
 
@@ -11,7 +13,7 @@ void TBitmap::SetSize(int32_t width, int32_t height)
     std::vector<TPixel> next(std::size_t(width) * std::size_t(height), 0);
     for (int32_t y = 0; y < std::min(height, height_); ++y)
         for (int32_t x = 0; x < std::min(width, width_); ++x)
-            next[std::size_t(y) * std::size_t(width) + std::size_t(x)] = Pixel(x, y);
+            next[std::size_t(y) * std::size_t(width) + std::size_t(x)] = Row(y)[x];
     own_ = std::move(next);
     pixels_ = own_.data();
     width_ = width;
@@ -27,4 +29,10 @@ void TBitmap::Wrap(TPixel* pixels, int32_t width, int32_t height, int32_t stride
     width_ = width;
     height_ = height;
     stride_ = stride;
+}
+
+void TBitmap::ThrowOutside(int32_t x, int32_t y) const
+{
+    throw std::out_of_range("pixel " + std::to_string(x) + "," + std::to_string(y) + " outside a " +
+                            std::to_string(width_) + " x " + std::to_string(height_) + " bitmap");
 }

@@ -23,20 +23,57 @@ public:
     void SetSize(int32_t width, int32_t height);
     // Points the bitmap at foreign pixels; stride counts pixels, not bytes.
     void Wrap(TPixel* pixels, int32_t width, int32_t height, int32_t stride);
+    // Points the bitmap at another one's pixels, which must outlive it.
+    void Share(TBitmap& other)
+    {
+        if (&other != this)
+            Wrap(other.pixels_, other.width_, other.height_, other.stride_);
+    }
+    bool Shares(const TBitmap& other) const
+    {
+        return pixels_ == other.pixels_ && width_ == other.width_ && height_ == other.height_ &&
+               stride_ == other.stride_;
+    }
 
-    TPixel* ScanLine(int32_t y) { return pixels_ + std::ptrdiff_t(y) * stride_; }
-    const TPixel* ScanLine(int32_t y) const { return pixels_ + std::ptrdiff_t(y) * stride_; }
+    // A row of Width() pixels; a row outside the bitmap throws std::out_of_range.
+    TPixel* ScanLine(int32_t y) { return Row(CheckedRow(y)); }
+    const TPixel* ScanLine(int32_t y) const { return Row(CheckedRow(y)); }
     int32_t Stride() const { return stride_; }
-    TPixel Pixel(int32_t x, int32_t y) const { return ScanLine(y)[x]; }
-    void SetPixel(int32_t x, int32_t y, TPixel p) { ScanLine(y)[x] = p; }
+    // Reading outside the bitmap throws std::out_of_range; writing there
+    // changes nothing, as drawing outside a canvas does.
+    TPixel Pixel(int32_t x, int32_t y) const
+    {
+        if (!Contains(x, y))
+            ThrowOutside(x, y);
+        return Row(y)[x];
+    }
+    void SetPixel(int32_t x, int32_t y, TPixel p)
+    {
+        if (Contains(x, y))
+            Row(y)[x] = p;
+    }
     TColor PixelColor(int32_t x, int32_t y) const { return PixelToColor(Pixel(x, y)); }
+    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     TCanvas& Canvas() { return *canvas_; }
 
-    // The colour of the bottom-left pixel, the one a transparent picture leaves out.
-    TPixel TransparentPixel() const { return Pixel(0, height_ - 1); }
+    // The colour of the bottom-left pixel, the one a transparent picture
+    // leaves out; an empty bitmap has nothing to leave out and answers black.
+    TPixel TransparentPixel() const { return height_ > 0 && width_ > 0 ? Row(height_ - 1)[0] : 0; }
 
 private:
+    // The canvas clips once per drawing call and then walks rows unchecked.
+    friend class TCanvas;
+    TPixel* Row(int32_t y) { return pixels_ + std::ptrdiff_t(y) * stride_; }
+    const TPixel* Row(int32_t y) const { return pixels_ + std::ptrdiff_t(y) * stride_; }
+    int32_t CheckedRow(int32_t y) const
+    {
+        if (y < 0 || y >= height_)
+            ThrowOutside(0, y);
+        return y;
+    }
+    [[noreturn]] void ThrowOutside(int32_t x, int32_t y) const;
+
     std::vector<TPixel> own_;
     TPixel* pixels_ = nullptr;
     int32_t width_ = 0;

@@ -60,11 +60,23 @@ public:
     // Leaves out every pixel of the transparent colour.
     void DrawTransparent(int32_t x, int32_t y, const TBitmap& picture, TPixel transparent);
 
-    // Fills a rectangle of the target's own pixels, already clipped.
+    // Fills a rectangle of the target's own pixels, cut to the clip.
     void FillPixels(const TRect& targetRect, TPixel p);
 
 private:
-    TRect ToTarget(const TRect& r) const { return r.Offset(origin_.X, origin_.Y).Intersect(ClipRect()); }
+    // Takes a rectangle in the canvas's coordinates, in 64 bits so that no
+    // sum near the int32 limits wraps, to the target's pixels inside the clip.
+    TRect ToTarget(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
+    void Fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TPixel p);
+    // Fills a rectangle already inside the target.
+    void FillClipped(const TRect& r, TPixel p);
+
+    struct TBlock;
+    static bool ClipCopy(int64_t dx, int64_t dy, int64_t w, int64_t h, int64_t sx, int64_t sy, const TRect& destClip,
+                         const TRect& srcClip, TBlock& block);
+    static void CopyBlock(TBitmap& dest, const TBitmap& src, const TBlock& block);
+    bool CopyFrom(int32_t x, int32_t y, int32_t width, int32_t height, const TCanvas& src, int32_t srcX, int32_t srcY);
+    friend bool BitBlt(TCanvas*, int32_t, int32_t, int32_t, int32_t, TCanvas*, int32_t, int32_t, uint32_t);
 
     TBitmap* target_;
     TPoint origin_;

@@ -29,8 +29,8 @@ void TForm::SyncSurface()
 {
     if (host_) {
         TBitmap& s = host_->Surface();
-        if (surface_.Width() != s.Width() || surface_.Height() != s.Height() || surface_.ScanLine(0) != s.ScanLine(0))
-            surface_.Wrap(s.ScanLine(0), s.Width(), s.Height(), s.Stride());
+        if (!surface_.Shares(s))
+            surface_.Share(s);
     } else if (surface_.Width() != Width || surface_.Height() != Height) {
         surface_.SetSize(Width, Height);
     }
@@ -44,6 +44,11 @@ void TForm::DoCreate()
 
 void TForm::AttachHost(TWindowHost* host)
 {
+    // The old window's pixels may be gone already: let go of them without
+    // reading them, and compose into pixels of the form's own until the new
+    // host's surface is taken.
+    if (host != host_)
+        surface_.SetSize(0, 0);
     host_ = host;
     if (!host_)
         return;

@@ -49,7 +49,7 @@ TextExtent Measure(const TFont& font, const std::string& text)
     return e;
 }
 
-void Draw(TCanvas& canvas, int32_t x, int32_t y, const TFont& font, const std::string& text)
+void Draw(TCanvas& canvas, int64_t x, int64_t y, const TFont& font, const std::string& text)
 {
     TFontFace* face = TFontCache::Instance().Face(font.Name, font.Size);
     TBitmap* target = canvas.Target();
@@ -57,7 +57,7 @@ void Draw(TCanvas& canvas, int32_t x, int32_t y, const TFont& font, const std::s
     if (!face || !target || clip.IsEmpty())
         return;
     const TPixel colour = ColorToPixel(font.Color);
-    const int64_t baseline = int64_t(y) + face->Ascent();
+    const int64_t baseline = y + face->Ascent();
     int64_t pen = x;
     for (char ch : text) {
         const TGlyph& g = face->Glyph(static_cast<uint8_t>(ch));

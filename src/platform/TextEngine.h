@@ -14,6 +14,8 @@ struct TextExtent {
 namespace TextEngine {
 TextExtent Measure(const TFont& font, const std::string& text);
 // Draws the glyphs only, anti-aliased, with the top-left of the text cell at
-// (x, y) in the canvas target's own pixels, clipped to the canvas.
-void Draw(TCanvas& canvas, int32_t x, int32_t y, const TFont& font, const std::string& text);
+// (x, y) in the canvas target's own pixels, clipped to the canvas. The point
+// is in 64 bits, as a canvas origin added to a place near the int32 limits
+// may lie beyond them.
+void Draw(TCanvas& canvas, int64_t x, int64_t y, const TFont& font, const std::string& text);
 }  // namespace TextEngine

@@ -140,4 +140,28 @@ TEST_F(FormPaintTest, TheHostTakesCaptionAndPointer)
     EXPECT_TRUE(h.Closed);
 }
 
+// A form let go of its window paints into pixels of its own, never into the
+// window's, which may be freed by then; a second window gets the form's paint.
+TEST_F(FormPaintTest, AFormLetGoOfItsWindowPaintsIntoItsOwnPixels)
+{
+    form.PaintAll();
+    form.AttachHost(nullptr);
+    host.Surface().Canvas().FillPixels({0, 0, 40, 30}, 0x123456);
+    form.Color = PixelToColor(0x00FFFF);
+    form.PaintAll();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(At(x, y), 0x123456u) << x << "," << y;
+    EXPECT_EQ(form.Surface().Width(), 40);
+    EXPECT_EQ(form.Surface().Height(), 30);
+    EXPECT_EQ(form.Surface().Pixel(39, 29), 0x00FFFFu);
+    EXPECT_EQ(form.Surface().Pixel(0, 0), kWall);
+
+    FakeWindowHost second(40, 30);
+    form.AttachHost(&second);
+    form.PaintAll();
+    EXPECT_EQ(second.Surface().Pixel(39, 29), 0x00FFFFu);
+    EXPECT_EQ(At(39, 29), 0x123456u);
+}
+
 }  // namespace

@@ -105,7 +105,7 @@ TEST(Draw, CopiesThePictureClippedToTheCanvas)
     TBitmap target(10, 8), picture(6, 5);
     Pattern(picture, 3);
     TCanvas canvas(&target, {1, 1}, {2, 0, 8, 8});
-    canvas.FillPixels({0, 0, 10, 8}, kPaper);
+    target.Canvas().FillPixels({0, 0, 10, 8}, kPaper);
     canvas.Draw(-2, 4, picture);  // target x -1..4, y 5..9
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 10; ++x) {

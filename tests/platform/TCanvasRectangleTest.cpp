@@ -111,7 +111,7 @@ TEST(FillRect, ExcludesRightAndBottomAndHonoursOriginAndClip)
 {
     TBitmap bitmap(16, 16);
     TCanvas canvas(&bitmap, {4, 2}, {5, 0, 16, 9});
-    canvas.FillPixels({0, 0, 16, 16}, kPaper);
+    bitmap.Canvas().FillPixels({0, 0, 16, 16}, kPaper);
     canvas.Brush.Color = kFill;
     canvas.FillRect({-2, 1, 6, 10});  // target x 2..9, y 3..11 before clipping
     for (int32_t y = 0; y < 16; ++y)
