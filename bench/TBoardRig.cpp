@@ -14,7 +14,7 @@ TBoardRig::TBoardRig(TBackend* backend)
     FormMain = form_.get();
     form_->DoCreate();
     if (backend) {
-        window_ = backend->CreateWindow(*form_);
+        window_ = backend->CreateWindow(*form_, 1);
         form_->AttachHost(window_.get());
     }
     Board().NextKind = [this] {

@@ -11,7 +11,12 @@ class TBackend {
 public:
     virtual ~TBackend() = default;
     virtual TScreen PrimaryScreen() = 0;
-    virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form) = 0;
+    // The window takes its style from the form: bsNone with wsMaximized is a
+    // borderless window over the whole primary screen, in the full-screen
+    // state the desktop keeps above its panels; otherwise a window of the
+    // form's size. The form draws in logical pixels, and the window shows
+    // each as a scale x scale block through ScalePixels.
+    virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) = 0;
     // Returns when the form has been closed.
     virtual void Run(TForm& form, TWindowHost& window) = 0;
 };

@@ -25,7 +25,7 @@ protected:
         form.Width = screen.Width;
         form.Height = screen.Height;
         form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
-        auto w = backend->CreateWindow(form);
+        auto w = backend->CreateWindow(form, 1);
         ASSERT_NE(w, nullptr) << SDL_GetError();
         host.reset(static_cast<TSdlWindowHost*>(w.release()));
         form.AttachHost(host.get());

@@ -12,7 +12,7 @@ public:
     bool Ok() const { return ok_; }
 
     TScreen PrimaryScreen() override;
-    std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
+    std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override;
     void Run(TForm& form, TWindowHost& window) override;
 
 private:
