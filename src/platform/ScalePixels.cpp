@@ -17,9 +17,8 @@ void ScaleRow(const TPixel* in, TPixel* out, int64_t x0, int64_t x1, int32_t las
     int64_t x = x0;
     int32_t lx = int32_t(x0 / scale);
     if (scale == 2) {
-        // The common case of a big screen gets pairs stored as one word.
-        if (x & 1 && x < x1 && lx < lastX)
-            out[x++] = in[lx++];
+        // The common case of a big screen stores each pair as one word; x0 is
+        // even here, being a logical edge times 2.
         for (; x + 1 < x1 && lx < lastX; x += 2, ++lx) {
             const uint64_t pair = in[lx] | uint64_t(in[lx]) << 32;
             std::memcpy(out + x, &pair, sizeof pair);

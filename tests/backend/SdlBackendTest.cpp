@@ -24,6 +24,8 @@ protected:
         form.Color = RGB(10, 20, 30);
         form.Width = screen.Width;
         form.Height = screen.Height;
+        form.BorderStyle = bsNone;
+        form.WindowState = wsMaximized;
         form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
         auto w = backend->CreateWindow(form, 1);
         ASSERT_NE(w, nullptr) << SDL_GetError();
@@ -61,6 +63,17 @@ protected:
         return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
     }
 
+    // Replaces the window with one that shows the form at another scale.
+    void Rehost(int32_t scale)
+    {
+        form.AttachHost(nullptr);
+        host.reset();
+        auto w = backend->CreateWindow(form, scale);
+        ASSERT_NE(w, nullptr) << SDL_GetError();
+        host.reset(static_cast<TSdlWindowHost*>(w.release()));
+        form.AttachHost(host.get());
+    }
+
     std::unique_ptr<TSdlBackend> backend;
     std::unique_ptr<TSdlWindowHost> host;
     TScreen screen;
@@ -68,13 +81,16 @@ protected:
     std::vector<std::pair<uint16_t, TShiftState>> keys;
 };
 
-TEST_F(SdlBackendTest, MakesABorderlessWindowOverThePrimaryScreen)
+TEST_F(SdlBackendTest, ABorderlessMaximisedFormIsAFullScreenWindowOverThePrimaryScreen)
 {
     EXPECT_GT(screen.Width, 0);
     EXPECT_GT(screen.Height, 0);
     EXPECT_STREQ(SDL_GetWindowTitle(host->Window()), "Stakora");
-    EXPECT_TRUE(SDL_GetWindowFlags(host->Window()) & SDL_WINDOW_BORDERLESS);
-    EXPECT_FALSE(SDL_GetWindowFlags(host->Window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_INPUT_GRABBED));
+    const uint32_t flags = SDL_GetWindowFlags(host->Window());
+    EXPECT_TRUE(flags & SDL_WINDOW_BORDERLESS);
+    // The desktop's full-screen state, never a change of the screen's mode.
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP, uint32_t(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    EXPECT_FALSE(flags & SDL_WINDOW_INPUT_GRABBED);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     int w = 0, h = 0;
     SDL_GetWindowSize(host->Window(), &w, &h);
@@ -93,6 +109,37 @@ TEST_F(SdlBackendTest, TheFormDrawsStraightIntoTheWindowSurface)
     EXPECT_EQ(WindowPixel(0, 0), MakePixel(10, 20, 30));
     EXPECT_EQ(WindowPixel(screen.Width - 1, screen.Height - 1), MakePixel(10, 20, 30));
     EXPECT_EQ(WindowPixel(4, 5), 0xABCDEFu);
+}
+
+TEST_F(SdlBackendTest, AScaledWindowShowsEachPixelOfTheFormAsABlock)
+{
+    Rehost(2);
+    ASSERT_FALSE(host->Direct());
+    EXPECT_EQ(host->Surface().Width(), screen.Width / 2);
+    EXPECT_EQ(host->Surface().Height(), screen.Height / 2);
+    form.PaintAll();
+    form.Canvas().FillPixels({3, 4, 5, 6}, 0xABCDEF);
+    form.Present({0, 0, screen.Width, screen.Height});
+    for (const auto& [x, y] : {std::pair{6, 8}, {9, 8}, {6, 11}, {9, 11}})
+        EXPECT_EQ(WindowPixel(x, y), 0xABCDEFu) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{5, 8}, {10, 8}, {6, 7}, {6, 12}, {0, 0}, {screen.Width - 1, screen.Height - 1}})
+        EXPECT_EQ(WindowPixel(x, y), MakePixel(10, 20, 30)) << x << "," << y;
+}
+
+TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    Rehost(2);
+    const uint32_t flags = SDL_GetWindowFlags(host->Window());
+    EXPECT_FALSE(flags & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->Window(), &w, &h);
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(host->Surface().Width(), 200);
 }
 
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
