@@ -24,7 +24,10 @@ public:
         mainForm_->DoCreate();
     }
 
-    void Run();
+    // Shows the main form and runs until it closes. False, after one line
+    // on stderr, when the form could not be created, the window could not
+    // be made, or the window system stopped delivering events.
+    bool Run();
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
 
@@ -32,6 +35,10 @@ public:
     TScreen MinimumScreen;
 
 private:
+    // Writes the line, frees the form while the window system is still up,
+    // and returns false.
+    bool Fail(const std::string& line);
+
     TBackend* backend_ = nullptr;
     int32_t scale_ = 1;
     std::unique_ptr<TForm> mainForm_;

@@ -2,6 +2,7 @@
 #include "TScreen.h"
 #include "TWindowHost.h"
 #include <memory>
+#include <string>
 
 class TForm;
 
@@ -15,12 +16,18 @@ public:
     // borderless window over the whole primary screen, in the full-screen
     // state the desktop keeps above its panels; otherwise a window of the
     // form's size. The form draws in logical pixels, and the window shows
-    // each as a scale x scale block through ScalePixels.
+    // each as a scale x scale block through ScalePixels. nullptr when the
+    // window cannot be made.
     virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) = 0;
-    // Returns when the form has been closed.
-    virtual void Run(TForm& form, TWindowHost& window) = 0;
+    // Returns true when the form has been closed, false when the window
+    // system stopped delivering events.
+    virtual bool Run(TForm& form, TWindowHost& window) = 0;
+    // What the window system said about its last failure, for the message
+    // the player sees; empty when it said nothing.
+    virtual std::string LastError() const { return {}; }
 };
 
 // The window system this build runs on. Each backend folder defines it, and
-// the build links exactly one; nullptr when the window system cannot start.
+// the build links exactly one; nullptr when the window system cannot start,
+// after one line on stderr that says what it tried.
 std::unique_ptr<TBackend> CreateBackend();

@@ -19,7 +19,11 @@ public:
         Scale = scale;
         return std::make_unique<FakeWindowHost>(form.Width, form.Height);
     }
-    void Run(TForm& form, TWindowHost&) override { form.Close(); }
+    bool Run(TForm& form, TWindowHost&) override
+    {
+        form.Close();
+        return true;
+    }
 
     int32_t Scale = -1;
 

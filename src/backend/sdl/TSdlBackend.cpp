@@ -9,10 +9,21 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
+
+// How an environment variable that names a display is set, for messages.
+std::string Describe(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        return std::string(name) + " not set";
+    return std::string(name) + "=" + value;
+}
 
 // SDL tries X11 first unless told otherwise, and it needs a display for it.
 bool WillRunOnX11()
@@ -52,9 +63,22 @@ TSdlBackend::TSdlBackend()
     // lack. A player's own setting wins.
     setenv("SDL_VIDEO_X11_WMCLASS", "stakora", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", STAKORA_APP_ID, 0);
+    // Without a display SDL would fall back to its offscreen driver, and the
+    // game would run on where nobody can see or end it. So only the desktop's
+    // window systems are tried, unless a driver is asked for by name, as the
+    // tests ask for the offscreen one.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!named || !*named)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!ok_)
+    if (!ok_) {
+        if (named && *named)
+            std::fprintf(stderr, "stakora: cannot start the video driver '%s': %s\n", named, SDL_GetError());
+        else
+            std::fprintf(stderr, "stakora: cannot open a display: tried X11 (%s) and Wayland (%s)\n",
+                         Describe("DISPLAY").c_str(), Describe("WAYLAND_DISPLAY").c_str());
         return;
+    }
     // On X11 the window surface would otherwise be a GL texture, and bringing
     // up GL costs far more than the copy it saves for a mostly still picture.
     // Drivers without a plain framebuffer need the texture, so they keep it.
@@ -146,7 +170,9 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
     }
 }
 
-void TSdlBackend::Run(TForm& form, TWindowHost& window)
+std::string TSdlBackend::LastError() const { return SDL_GetError(); }
+
+bool TSdlBackend::Run(TForm& form, TWindowHost& window)
 {
     const auto* host = dynamic_cast<const TSdlWindowHost*>(&window);
     auto open = [&] { return !form.Closed() && !(host && host->Closed()); };
@@ -156,7 +182,7 @@ void TSdlBackend::Run(TForm& form, TWindowHost& window)
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
-            return;
+            return false;
         }
         if (got > 0) {
             Dispatch(form, event);
@@ -166,4 +192,5 @@ void TSdlBackend::Run(TForm& form, TWindowHost& window)
         if (open())
             TTimerQueue::Instance().FireDue();
     }
+    return true;
 }
