@@ -3,7 +3,8 @@
 # and xprobe) before calling e2e_start.
 #
 #   e2e_start 1024x768          Xvfb on a free display, no window manager
-#   e2e_launch [ERRFILE]        the game, its stderr into ERRFILE if given; E2E_PID holds its id
+#   e2e_launch [ERRFILE]        the game with the arguments in the array E2E_ARGS, its stderr
+#                               into ERRFILE if given; E2E_PID holds its id
 #   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
 #   e2e_key Escape ...          real key presses through the X server
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
@@ -18,6 +19,7 @@
 
 E2E_XVFB_PID=
 E2E_PID=
+E2E_ARGS=()
 E2E_FAILED=0
 
 e2e_cleanup() {
@@ -70,9 +72,9 @@ e2e_start() {
 e2e_launch() {
   E2E_LAUNCHED=$EPOCHREALTIME
   if [[ -n "${1:-}" ]]; then
-    "$E2E_GAME" 2>"$1" &
+    "$E2E_GAME" "${E2E_ARGS[@]}" 2>"$1" &
   else
-    "$E2E_GAME" &
+    "$E2E_GAME" "${E2E_ARGS[@]}" &
   fi
   E2E_PID=$!
 }
