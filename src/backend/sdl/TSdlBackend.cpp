@@ -43,6 +43,9 @@ bool WillRunOnX11()
 
 TSdlBackend::TSdlBackend()
 {
+    // On Wayland, libdecor would load its plugins (and complain when there
+    // are none) to draw a title bar that a full-screen window never shows.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     // Other windows may come to the front without the game giving up the
     // full-screen state.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
