@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,47 @@ TEST_F(SdlBackendTest, TakesAnIconWithoutAlpha)
     host->SetIcon(icon);
     host->SetIcon(TBitmap());  // an empty picture is ignored
     SUCCEED();
+}
+
+struct ComposeCase {
+    const char* drivers;  // SDL_VIDEODRIVER, or nullptr for none
+    const char* player;   // the player's XCOMPOSEFILE, or nullptr for none
+    const char* after;    // XCOMPOSEFILE once the backend has started, or nullptr
+};
+
+// The empty compose table saves start-up on X11 only, and never replaces the
+// player's own; on Wayland it would only make the keyboard library complain.
+TEST(SdlBackendComposeTest, SavesTheComposeTableOnlyOnX11AndNeverOverThePlayers)
+{
+    const ComposeCase cases[] = {
+        {nullptr, nullptr, "/dev/null"},
+        {"x11", nullptr, "/dev/null"},
+        {"x11,wayland", nullptr, "/dev/null"},
+        {nullptr, "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"x11", "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"wayland", nullptr, nullptr},
+        {"wayland,x11", nullptr, nullptr},
+        {"wayland", "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"offscreen", nullptr, nullptr},
+    };
+    for (const ComposeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.drivers ? c.drivers : "(no driver)") + ", " + (c.player ? c.player : "(no file)"));
+        // A display that cannot be opened: only what happens before SDL starts matters.
+        setenv("DISPLAY", ":65000", 1);
+        setenv("WAYLAND_DISPLAY", "stakora-test-none", 1);
+        c.drivers ? setenv("SDL_VIDEODRIVER", c.drivers, 1) : unsetenv("SDL_VIDEODRIVER");
+        c.player ? setenv("XCOMPOSEFILE", c.player, 1) : unsetenv("XCOMPOSEFILE");
+        ::testing::internal::CaptureStderr();
+        {
+            TSdlBackend backend;
+        }
+        ::testing::internal::GetCapturedStderr();
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (c.after)
+            EXPECT_STREQ(after, c.after);
+        else
+            EXPECT_EQ(after, nullptr) << after;
+    }
 }
 
 }  // namespace
