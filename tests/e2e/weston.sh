@@ -50,6 +50,9 @@ if ! e2e_until 10 bash -c "xwininfo -root -tree | grep -q '\"$title\"'"; then
   exit 1
 fi
 read -r wid wx wy < <(xwininfo -root -tree | awk -v t="\"$title\":" 'index($0, t) { split($NF, p, "+"); print $1, p[2], p[3] }')
+# Keys go to weston's window. Given before the game starts: weston can miss
+# the focus coming back when it moves away and back while the game runs.
+xdotool windowfocus --sync "$wid" || e2e_fail "cannot focus weston's window"
 # The panel is drawn once the shell has started; it must be there to be covered.
 e2e_until 10 "$E2E_PROBE" expect $((wx + 400)) $((wy + 300)) 000000 >/dev/null
 e2e_until 10 bash -c "! '$E2E_PROBE' expect $((wx + 400)) $((wy + 10)) 000000" >/dev/null ||
@@ -72,7 +75,6 @@ sleep 3
 after=$(wakeups)
 ((after - before <= 1)) || e2e_fail "idle at the start plate the game woke $((after - before)) times in 3 s"
 
-xdotool windowfocus --sync "$wid" || e2e_fail "cannot focus weston's window"
 e2e_key Return
 "$E2E_PROBE" wait 5000 $((wx + plate[0])) $((wy + plate[1])) 696969 >/dev/null || e2e_fail "Enter did not reach the game"
 e2e_key Escape

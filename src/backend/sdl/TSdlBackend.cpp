@@ -4,6 +4,7 @@
 #include "TSdlWindowHost.h"
 #include "TTimerQueue.h"
 #include "X11DisplayLoss.h"
+#include "X11FullScreen.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -117,12 +118,15 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
     if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
         return nullptr;
     const bool fullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver && std::strcmp(driver, "x11") == 0;
     uint32_t flags = form.BorderStyle == bsNone ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     if (fullScreen) {
         // The desktop's own full-screen state, not a mode switch: a window
         // manager then keeps its panels below the window, and a Wayland
         // compositor, where a window cannot place itself, gives it the output.
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // On X11 the screen-sized window is marked before it maps.
+        flags |= x11 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
     } else {
         if (form.WindowState == wsMaximized)
             flags |= SDL_WINDOW_MAXIMIZED;
@@ -133,6 +137,10 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
     SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, flags);
     if (!w)
         return nullptr;
+    if (flags & SDL_WINDOW_HIDDEN) {
+        MarkX11FullScreenBeforeMap(w);
+        SDL_ShowWindow(w);
+    }
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
