@@ -3,7 +3,8 @@
 # 1920 x 1080 start-up screen with each pixel as a 2 x 2 block, pixel for
 # pixel, with the same pieces dealt from the same seed. With --scale 1 it lays
 # itself out unscaled on the whole big screen: frames of 5 pixels around the
-# board at its unscaled place. Esc twice ends each run with status 0.
+# board at its unscaled place. Esc twice ends each run with status 0. A scale
+# that leaves no room for the frames is refused.
 # Usage: scale.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
@@ -69,4 +70,17 @@ e2e_expect "${points[@]}"
   e2e_fail "seed $seed dealt $(e2e_current_kind), $(e2e_next_kind) unscaled but $kind, $next at 1920x1080"
 [[ $(e2e_caption) == "Start Game" ]] || e2e_fail "plate caption at --scale 1: $(e2e_caption)"
 quit "3840x2160 at --scale 1"
+
+# At 1024 x 768, scale 2 leaves 512 x 384: no room for the frames. The game
+# says so in one line and ends with status 2 without opening a window.
+E2E_ARGS=(--scale 2)
+e2e_start 1024x768 || exit 1
+e2e_launch "$shots/stderr"
+e2e_wait_exit 5
+rc=$?
+((rc == 2)) || e2e_fail "--scale 2 at 1024x768 gave status $rc"
+want="stakora: scale 2 leaves 512 x 384 pixels of the 1024 x 768 screen; the game needs 427 x 583"
+[[ $(cat "$shots/stderr") == "$want" ]] || e2e_fail "--scale 2 at 1024x768 said: $(cat "$shots/stderr")"
+[[ -z $(e2e_window) ]] || e2e_fail "--scale 2 at 1024x768 left a window"
+e2e_cleanup
 exit $E2E_FAILED
