@@ -58,6 +58,11 @@ e2e_until 10 "$E2E_PROBE" expect $((wx + 400)) $((wy + 300)) 000000 >/dev/null
 e2e_until 10 bash -c "! '$E2E_PROBE' expect $((wx + 400)) $((wy + 10)) 000000" >/dev/null ||
   e2e_fail "no panel at the top of weston's output"
 
+# On Wayland SDL draws the window through EGL, and unloads Mesa's driver at
+# exit; LeakSanitizer then reports the driver's blocks with no module to
+# blame or suppress. Memory errors are still caught here, and leaks of the
+# game's own code by the X11 tests.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0
 E2E_LAUNCHED=$EPOCHREALTIME
 SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=stakora-wayland "$E2E_GAME" "${E2E_ARGS[@]}" 2>"$work/stderr" &
 E2E_PID=$!
