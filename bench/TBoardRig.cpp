@@ -9,7 +9,7 @@ constexpr uint8_t kStraight = 4;
 TBoardRig::TBoardRig(TBackend* backend)
 {
     if (backend) {
-        window_ = backend->CreateWindow(Form());
+        window_ = backend->CreateWindow(Form(), 1);
         Form().AttachHost(window_.get());
     }
     Board().NextKind = [this] {

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Times an operation and, right after it in the same iteration, the baseline:
-// a plain memcpy of the board's 407 x 501 buffer. Both see the same machine
+// a plain memcpy of the picture given, the board's 407 x 501 buffer for the
+// drawing benchmarks. Both see the same machine
 // load and the same caches, so their ratio holds where absolute times drift.
 // The ratio ("x_memcpy") is taken between the medians of the single
 // iterations, so that an iteration cut by another process does not count.

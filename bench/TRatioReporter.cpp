@@ -37,8 +37,9 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& reports)
 void TRatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nAgainst the baseline, a memcpy of the 407 x 501 x 32-bit board buffer timed in the same\n"
-                "iterations (medians of single iterations; with repetitions, the median repetition):\n");
+    std::printf("\nAgainst the baseline, a memcpy of the 407 x 501 x 32-bit board buffer (for BM_ScalePixels, of\n"
+                "the whole physical screen) timed in the same iterations (medians of single iterations; with\n"
+                "repetitions, the median repetition):\n");
     std::printf("%-26s %10s %10s %8s %8s %8s  %s\n", "benchmark", "us/op", "memcpy us", "ratio", "allocs", "target",
                 "result");
     for (const std::string& name : order_) {

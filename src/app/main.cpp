@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     if (!backend)
         return 1;
     // A scale that leaves too little room is refused with its own message.
+    Application.MinimumScreen = TFormMain::MinimumScreen;
     if (!Application.Initialize(*backend, options.Scale))
         return 2;
     Application.CreateForm(FormMain);

@@ -76,7 +76,8 @@ TFormMain::~TFormMain()
 
 void TFormMain::FormCreate(TObject*)
 {
-    DoubleBuffered = true;
+    // Every frame is composed off-screen and reaches the window in one copy,
+    // so there is no double buffering to turn on.
     Board = std::make_unique<TBoard>(this);
     const int32_t sw = Screen.Width;
     const int32_t sh = Screen.Height;

@@ -2,6 +2,7 @@
 #include "TForm.h"
 #include "TFrameShape.h"
 #include "TImage.h"
+#include "TScreen.h"
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +25,11 @@ public:
     std::unique_ptr<TBoard> Board;
 
     int32_t TileSet = 0;
+
+    // The least screen on which FormCreate's layout keeps both frames whole:
+    // the board sits 31 pixels below the middle, its black frame 5 pixels
+    // around it and the shadow frame 5 pixels further right and down.
+    static constexpr TScreen MinimumScreen{427, 583};
 
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);

@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "ScalePixels.h"
 #include <cstdio>
 
 namespace {
@@ -15,10 +16,22 @@ std::string Reason(const TBackend& backend)
 TScreen Screen;
 TApplication Application;
 
-bool TApplication::Initialize(TBackend& backend, [[maybe_unused]] int32_t scale)
+bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
+    const TScreen physical = backend.PrimaryScreen();
+    const int32_t s = scale == 0 ? DefaultScale(physical.Width, physical.Height) : scale;
+    const TScreen logical{s > 0 ? physical.Width / s : 0, s > 0 ? physical.Height / s : 0};
+    // Unscaled, the game runs on any screen, running off a small one as it
+    // always has; only an enlargement must leave it room.
+    if (s < 1 || (s > 1 && (logical.Width < MinimumScreen.Width || logical.Height < MinimumScreen.Height))) {
+        std::fprintf(stderr, "stakora: scale %d leaves %d x %d pixels of the %d x %d screen; the game needs %d x %d\n",
+                     int(s), int(logical.Width), int(logical.Height), int(physical.Width), int(physical.Height),
+                     int(MinimumScreen.Width), int(MinimumScreen.Height));
+        return false;
+    }
     backend_ = &backend;
-    Screen = backend_->PrimaryScreen();
+    scale_ = s;
+    Screen = logical;
     return true;
 }
 
@@ -28,7 +41,7 @@ bool TApplication::Run()
         return Fail("there is no main window to show");
     if (!mainForm_->CreateError.empty())
         return Fail(mainForm_->CreateError);
-    window_ = backend_->CreateWindow(*mainForm_);
+    window_ = backend_->CreateWindow(*mainForm_, scale_);
     if (!window_)
         return Fail("cannot make the window" + Reason(*backend_));
     mainForm_->AttachHost(window_.get());

@@ -1,15 +1,17 @@
 #pragma once
 #include "TBackend.h"
 #include "TForm.h"
-#include <cstdint>
+#include "TScreen.h"
 #include <memory>
 
 // Creates the main window and runs the event loop until it closes.
 class TApplication {
 public:
-    // Scale is the size of the block each logical pixel is shown as; 0 lets
-    // the screen's size choose. False when the game cannot run at that scale.
-    bool Initialize(TBackend& backend, int32_t scale);
+    // The form lays itself out on the logical screen: the primary screen
+    // divided by a whole scale, where 0 asks for DefaultScale. A scale above 1
+    // that leaves a logical screen smaller than MinimumScreen is refused with
+    // one line on stderr: the game would not fit on it.
+    bool Initialize(TBackend& backend, int32_t scale = 0);
 
     // The reference is set before the form's creation handler runs, so code
     // called from it can already reach the form.
@@ -27,6 +29,10 @@ public:
     // be made, or the window system stopped delivering events.
     bool Run();
     TForm* MainForm() const { return mainForm_.get(); }
+    int32_t Scale() const { return scale_; }
+
+    // The least logical screen the main form can be laid out on.
+    TScreen MinimumScreen;
 
 private:
     // Writes the line, frees the form while the window system is still up,
@@ -34,6 +40,7 @@ private:
     bool Fail(const std::string& line);
 
     TBackend* backend_ = nullptr;
+    int32_t scale_ = 1;
     std::unique_ptr<TForm> mainForm_;
     std::unique_ptr<TWindowHost> window_;
 };

@@ -12,8 +12,13 @@ class TBackend {
 public:
     virtual ~TBackend() = default;
     virtual TScreen PrimaryScreen() = 0;
-    // nullptr when the window cannot be made.
-    virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form) = 0;
+    // The window takes its style from the form: bsNone with wsMaximized is a
+    // borderless window over the whole primary screen, in the full-screen
+    // state the desktop keeps above its panels; otherwise a window of the
+    // form's size. The form draws in logical pixels, and the window shows
+    // each as a scale x scale block through ScalePixels. nullptr when the
+    // window cannot be made.
+    virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) = 0;
     // Returns true when the form has been closed, false when the window
     // system stopped delivering events.
     virtual bool Run(TForm& form, TWindowHost& window) = 0;

@@ -38,7 +38,6 @@ public:
     TBrush Brush;
     TFont Font;
 
-    TCanvas* Handle() { return this; }
     TBitmap* Target() const { return target_; }
     TPoint Origin() const { return origin_; }
     void SetOrigin(TPoint origin) { origin_ = origin; }

@@ -29,9 +29,9 @@ public:
     TColor Color = clSilver;
     int32_t Width = 0;
     int32_t Height = 0;
+    // The backend makes the window in this style when the form is shown.
     TBorderStyle BorderStyle = bsSizeable;
     TWindowState WindowState = wsNormal;
-    bool DoubleBuffered = false;
     // The window's icon; an empty bitmap leaves the window system's default.
     TBitmap Icon;
     // Set while the window is created when it cannot work, such as when a

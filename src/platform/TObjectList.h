@@ -10,7 +10,6 @@ class TObjectList {
 public:
     int Count() const { return int(items_.size()); }
     T* operator[](int i) const { return items_.at(std::size_t(i)).get(); }
-    T* Items(int i) const { return (*this)[i]; }
 
     T* Add(std::unique_ptr<T> item)
     {

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The primary screen's size, known before the main window is created.
+// The size of the screen the main window lays itself out on: the primary
+// screen's in logical pixels, known before the main window is created.
 struct TScreen {
     int32_t Width = 0;
     int32_t Height = 0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,10 @@ protected:
         form.Color = RGB(10, 20, 30);
         form.Width = screen.Width;
         form.Height = screen.Height;
+        form.BorderStyle = bsNone;
+        form.WindowState = wsMaximized;
         form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
-        auto w = backend->CreateWindow(form);
+        auto w = backend->CreateWindow(form, 1);
         ASSERT_NE(w, nullptr) << SDL_GetError();
         host.reset(static_cast<TSdlWindowHost*>(w.release()));
         form.AttachHost(host.get());
@@ -93,6 +96,17 @@ protected:
         return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
     }
 
+    // Replaces the window with one that shows the form at another scale.
+    void Rehost(int32_t scale)
+    {
+        form.AttachHost(nullptr);
+        host.reset();
+        auto w = backend->CreateWindow(form, scale);
+        ASSERT_NE(w, nullptr) << SDL_GetError();
+        host.reset(static_cast<TSdlWindowHost*>(w.release()));
+        form.AttachHost(host.get());
+    }
+
     std::unique_ptr<TSdlBackend> backend;
     std::unique_ptr<TSdlWindowHost> host;
     TScreen screen;
@@ -100,13 +114,16 @@ protected:
     std::vector<std::pair<uint16_t, TShiftState>> keys;
 };
 
-TEST_F(SdlBackendTest, MakesABorderlessWindowOverThePrimaryScreen)
+TEST_F(SdlBackendTest, ABorderlessMaximisedFormIsAFullScreenWindowOverThePrimaryScreen)
 {
     EXPECT_GT(screen.Width, 0);
     EXPECT_GT(screen.Height, 0);
     EXPECT_STREQ(SDL_GetWindowTitle(host->Window()), "Stakora");
-    EXPECT_TRUE(SDL_GetWindowFlags(host->Window()) & SDL_WINDOW_BORDERLESS);
-    EXPECT_FALSE(SDL_GetWindowFlags(host->Window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_INPUT_GRABBED));
+    const uint32_t flags = SDL_GetWindowFlags(host->Window());
+    EXPECT_TRUE(flags & SDL_WINDOW_BORDERLESS);
+    // The desktop's full-screen state, never a change of the screen's mode.
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP, uint32_t(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    EXPECT_FALSE(flags & SDL_WINDOW_INPUT_GRABBED);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     int w = 0, h = 0;
     SDL_GetWindowSize(host->Window(), &w, &h);
@@ -125,6 +142,37 @@ TEST_F(SdlBackendTest, TheFormDrawsStraightIntoTheWindowSurface)
     EXPECT_EQ(WindowPixel(0, 0), MakePixel(10, 20, 30));
     EXPECT_EQ(WindowPixel(screen.Width - 1, screen.Height - 1), MakePixel(10, 20, 30));
     EXPECT_EQ(WindowPixel(4, 5), 0xABCDEFu);
+}
+
+TEST_F(SdlBackendTest, AScaledWindowShowsEachPixelOfTheFormAsABlock)
+{
+    Rehost(2);
+    ASSERT_FALSE(host->Direct());
+    EXPECT_EQ(host->Surface().Width(), screen.Width / 2);
+    EXPECT_EQ(host->Surface().Height(), screen.Height / 2);
+    form.PaintAll();
+    form.Canvas().FillPixels({3, 4, 5, 6}, 0xABCDEF);
+    form.Present({0, 0, screen.Width, screen.Height});
+    for (const auto& [x, y] : {std::pair{6, 8}, {9, 8}, {6, 11}, {9, 11}})
+        EXPECT_EQ(WindowPixel(x, y), 0xABCDEFu) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{5, 8}, {10, 8}, {6, 7}, {6, 12}, {0, 0}, {screen.Width - 1, screen.Height - 1}})
+        EXPECT_EQ(WindowPixel(x, y), MakePixel(10, 20, 30)) << x << "," << y;
+}
+
+TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    Rehost(2);
+    const uint32_t flags = SDL_GetWindowFlags(host->Window());
+    EXPECT_FALSE(flags & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->Window(), &w, &h);
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(host->Surface().Width(), 200);
 }
 
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
@@ -214,6 +262,47 @@ TEST_F(SdlBackendTest, TakesAnIconWithoutAlpha)
     givenIcons.clear();
     host->SetIcon(TBitmap());
     EXPECT_TRUE(givenIcons.empty()) << "an empty picture reached the window";
+}
+
+struct ComposeCase {
+    const char* drivers;  // SDL_VIDEODRIVER, or nullptr for none
+    const char* player;   // the player's XCOMPOSEFILE, or nullptr for none
+    const char* after;    // XCOMPOSEFILE once the backend has started, or nullptr
+};
+
+// The empty compose table saves start-up on X11 only, and never replaces the
+// player's own; on Wayland it would only make the keyboard library complain.
+TEST(SdlBackendComposeTest, SavesTheComposeTableOnlyOnX11AndNeverOverThePlayers)
+{
+    const ComposeCase cases[] = {
+        {nullptr, nullptr, "/dev/null"},
+        {"x11", nullptr, "/dev/null"},
+        {"x11,wayland", nullptr, "/dev/null"},
+        {nullptr, "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"x11", "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"wayland", nullptr, nullptr},
+        {"wayland,x11", nullptr, nullptr},
+        {"wayland", "/home/player/.XCompose", "/home/player/.XCompose"},
+        {"offscreen", nullptr, nullptr},
+    };
+    for (const ComposeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.drivers ? c.drivers : "(no driver)") + ", " + (c.player ? c.player : "(no file)"));
+        // A display that cannot be opened: only what happens before SDL starts matters.
+        setenv("DISPLAY", ":65000", 1);
+        setenv("WAYLAND_DISPLAY", "stakora-test-none", 1);
+        c.drivers ? setenv("SDL_VIDEODRIVER", c.drivers, 1) : unsetenv("SDL_VIDEODRIVER");
+        c.player ? setenv("XCOMPOSEFILE", c.player, 1) : unsetenv("XCOMPOSEFILE");
+        ::testing::internal::CaptureStderr();
+        {
+            TSdlBackend backend;
+        }
+        ::testing::internal::GetCapturedStderr();
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (c.after)
+            EXPECT_STREQ(after, c.after);
+        else
+            EXPECT_EQ(after, nullptr) << after;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #   e2e_need TOOL...            exits unless every tool is installed: 77 (skipped), or 1
 #                               under CI (CI=true), where a missing tool is a failure
 #   e2e_start 1024x768          Xvfb on a free display, no window manager
-#   e2e_launch [ERRFILE]        the game with the arguments in E2E_GAME_ARGS, its stderr
+#   e2e_launch [ERRFILE]        the game with the arguments in the array E2E_ARGS, its stderr
 #                               into ERRFILE if given; E2E_PID holds its id
 #   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
 #   e2e_key Escape ...          real key presses through the X server
@@ -24,7 +24,7 @@
 E2E_XVFB_PID=
 E2E_PID=
 E2E_FAILED=0
-[[ -v E2E_GAME_ARGS ]] || E2E_GAME_ARGS=()
+[[ -v E2E_ARGS ]] || E2E_ARGS=()
 
 e2e_cleanup() {
   local pid i
@@ -85,9 +85,9 @@ e2e_start() {
 e2e_launch() {
   E2E_LAUNCHED=$EPOCHREALTIME
   if [[ -n "${1:-}" ]]; then
-    "$E2E_GAME" "${E2E_GAME_ARGS[@]}" 2>"$1" &
+    "$E2E_GAME" "${E2E_ARGS[@]}" 2>"$1" &
   else
-    "$E2E_GAME" "${E2E_GAME_ARGS[@]}" &
+    "$E2E_GAME" "${E2E_ARGS[@]}" &
   fi
   E2E_PID=$!
 }

@@ -23,7 +23,7 @@ source "$(dirname "$0")/windowing.sh"
 seed=${E2E_SEED:-20261215}
 echo "seed $seed"
 RANDOM=$seed
-E2E_GAME_ARGS=(--seed "$seed")
+E2E_ARGS=(--seed "$seed")
 trap 'rc=$?; ((rc)) && echo "the storm failed with seed $seed: E2E_SEED=$seed replays it" >&2; e2e_cleanup; exit $rc' EXIT
 
 game_keys=(Return Left Right Up Down space p 1 2 3)

@@ -8,6 +8,11 @@
 //   xprobe png FILE                     writes the whole screen as a PNG
 //   xprobe same FILE [X Y W H]          exits 1 unless the screen equals the PNG, outside
 //                                       the rectangle if one is given; says where it differs
+//   xprobe within X Y FILE [X Y W H]    exits 1 unless the screen's rectangle at (X, Y) of the
+//                                       PNG's size equals the PNG, outside the second rectangle
+//                                       (in the PNG's pixels) if one is given
+//   xprobe scaled S FILE                exits 1 unless the screen is the PNG enlarged S times,
+//                                       each pixel an S x S block
 //   xprobe close TITLE                  asks the window of that title to close,
 //                                       as a window manager's close button does
 //   xprobe focus TITLE|none|root        gives the keyboard focus to the window of that
@@ -131,6 +136,33 @@ int Differences(const Shot& screen, const Shot& picture, int x, int y, int w, in
     return bad;
 }
 
+// Counts the pixels of the screen's rectangle at (left, top), the picture's
+// size times scale, that differ from the picture's pixel they enlarge, leaving
+// out the picture's pixels in the rectangle skip; says where the first differ.
+int ScaledDifferences(const Shot& screen, int left, int top, const Shot& picture, int scale, int sx, int sy, int sw,
+                      int sh)
+{
+    const long w = long(picture.Width) * scale, h = long(picture.Height) * scale;
+    if (left < 0 || top < 0 || left + w > screen.Width || top + h > screen.Height) {
+        std::printf("a %ldx%ld picture at (%d,%d) does not fit the %dx%d screen\n", w, h, left, top, screen.Width,
+                    screen.Height);
+        return 1;
+    }
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int px = x / scale, py = y / scale;
+            if (px >= sx && px < sx + sw && py >= sy && py < sy + sh)
+                continue;
+            const uint32_t want = picture.At(px, py), got = screen.At(left + x, top + y);
+            if (want != got && ++bad <= 5)
+                std::printf("(%d,%d): picture %06X, screen %06X\n", left + x, top + y, want, got);
+        }
+    if (bad)
+        std::printf("%d pixels differ\n", bad);
+    return bad;
+}
+
 Window FindWindow(Display* d, const char* title)
 {
     Window root = 0, parent = 0, found = 0;
@@ -226,7 +258,8 @@ std::string LitColumns(const Shot& s, uint32_t colour)
 int Usage()
 {
     std::fprintf(stderr, "usage: xprobe get X Y... | expect X Y RRGGBB... | wait MS X Y RRGGBB... | waitnot MS X Y RRGGBB...\n"
-                         "       | cols X Y W H RRGGBB | png FILE | same FILE [X Y W H] | close TITLE\n"
+                         "       | cols X Y W H RRGGBB | png FILE | same FILE [X Y W H] | within X Y FILE [X Y W H]\n"
+                         "       | scaled S FILE | close TITLE\n"
                          "       | focus TITLE|none|root\n");
     return 2;
 }
@@ -294,6 +327,32 @@ int main(int argc, char** argv)
             rc = Differences(s, picture, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])) ? 1 : 0;
         } else {
             rc = Differences(s, picture, 0, 0, 0, 0) ? 1 : 0;
+        }
+    } else if (cmd == "within" && (argc == 5 || argc == 9)) {
+        Shot picture;
+        if (!ReadPng(argv[4], picture)) {
+            std::printf("cannot read %s\n", argv[4]);
+            rc = 1;
+        } else {
+            const bool skip = argc == 9;
+            rc = Grab(d, s) && !ScaledDifferences(s, std::atoi(argv[2]), std::atoi(argv[3]), picture, 1,
+                                                  skip ? std::atoi(argv[5]) : 0, skip ? std::atoi(argv[6]) : 0,
+                                                  skip ? std::atoi(argv[7]) : 0, skip ? std::atoi(argv[8]) : 0)
+                     ? 0
+                     : 1;
+        }
+    } else if (cmd == "scaled" && argc == 4) {
+        Shot picture;
+        const int scale = std::atoi(argv[2]);
+        if (scale < 1 || !ReadPng(argv[3], picture)) {
+            std::printf("cannot read %s at scale %s\n", argv[3], argv[2]);
+            rc = 1;
+        } else if (Grab(d, s) && (s.Width != picture.Width * scale || s.Height != picture.Height * scale)) {
+            std::printf("screen %dx%d, picture %dx%d at scale %d\n", s.Width, s.Height, picture.Width, picture.Height,
+                        scale);
+            rc = 1;
+        } else {
+            rc = s.Width > 0 && !ScaledDifferences(s, 0, 0, picture, scale, 0, 0, 0, 0) ? 0 : 1;
         }
     } else if (cmd == "png" && argc == 3) {
         rc = Grab(d, s) && WritePng(s, argv[2]) ? 0 : 1;

@@ -4,6 +4,7 @@
 #include "TSdlWindowHost.h"
 #include "TTimerQueue.h"
 #include "X11DisplayLoss.h"
+#include "X11FullScreen.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,10 +43,30 @@ std::string DesktopDrivers()
     return list;
 }
 
+// SDL tries X11 first unless told otherwise, and it needs a display for it.
+bool WillRunOnX11()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return false;
+    const char* drivers = std::getenv("SDL_VIDEODRIVER");
+    if (!drivers || !*drivers)
+        return true;
+    const char* end = std::strchr(drivers, ',');
+    const std::string_view first(drivers, end ? size_t(end - drivers) : std::strlen(drivers));
+    return first == "x11";
+}
+
 }  // namespace
 
 TSdlBackend::TSdlBackend()
 {
+    // On Wayland, libdecor would load its plugins (and complain when there
+    // are none) to draw a title bar that a full-screen window never shows.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+    // Other windows may come to the front without the game giving up the
+    // full-screen state.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A puzzle game has no business keeping the screen awake or holding on
     // to the pointer.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -53,8 +75,10 @@ TSdlBackend::TSdlBackend()
     // SDL opens an X input method whatever the program reads, and Xlib then
     // parses the locale's whole table of compose sequences: over half a
     // megabyte and several milliseconds of start-up for text the game never
-    // takes. Key presses are untouched by it.
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    // takes. Key presses are untouched by it. Wayland's keyboard library
+    // complains of an empty table instead, and a player's own table wins.
+    if (WillRunOnX11())
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
     // The desktop matches a window to its menu entry, and so to its icon, by
     // these names. SDL would take the X11 class from /proc, which a chroot may
     // lack. A player's own setting wins.
@@ -109,17 +133,36 @@ TScreen TSdlBackend::PrimaryScreen()
     return {b.w, b.h};
 }
 
-std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form)
+std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scale)
 {
     SDL_Rect b{};
     if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
         return nullptr;
-    // A borderless window the size of the screen, not exclusive full screen:
-    // no mode switch, and other windows can still come to the front.
-    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, SDL_WINDOW_BORDERLESS);
+    const bool fullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver && std::strcmp(driver, "x11") == 0;
+    uint32_t flags = form.BorderStyle == bsNone ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
+    if (fullScreen) {
+        // The desktop's own full-screen state, not a mode switch: a window
+        // manager then keeps its panels below the window, and a Wayland
+        // compositor, where a window cannot place itself, gives it the output.
+        // On X11 the screen-sized window is marked before it maps.
+        flags |= x11 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else {
+        if (form.WindowState == wsMaximized)
+            flags |= SDL_WINDOW_MAXIMIZED;
+        const int64_t s = std::max(1, scale);
+        b = {int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)),
+             int(std::clamp<int64_t>(form.Width * s, 1, b.w)), int(std::clamp<int64_t>(form.Height * s, 1, b.h))};
+    }
+    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, flags);
     if (!w)
         return nullptr;
-    return std::make_unique<TSdlWindowHost>(w);
+    if (flags & SDL_WINDOW_HIDDEN) {
+        MarkX11FullScreenBeforeMap(w);
+        SDL_ShowWindow(w);
+    }
+    return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
 int TSdlBackend::Wait(SDL_Event& event)

@@ -12,7 +12,7 @@ public:
     bool Ok() const { return ok_; }
 
     TScreen PrimaryScreen() override;
-    std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
+    std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override;
     bool Run(TForm& form, TWindowHost& window) override;
     std::string LastError() const override;
 

@@ -1,7 +1,9 @@
 #include "TSdlWindowHost.h"
+#include "ScalePixels.h"
 #include <SDL.h>
+#include <algorithm>
 
-TSdlWindowHost::TSdlWindowHost(SDL_Window* window) : window_(window) {}
+TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), scale_(std::max(1, scale)) {}
 
 TSdlWindowHost::~TSdlWindowHost() { SDL_DestroyWindow(window_); }
 
@@ -17,6 +19,7 @@ void TSdlWindowHost::Acquire()
     if (!s) {
         direct_ = false;
         bitmap_.SetSize(0, 0);
+        logical_.SetSize(0, 0);
         return;
     }
     direct_ = s->format->format == SDL_PIXELFORMAT_XRGB8888 && s->pitch % 4 == 0;
@@ -24,12 +27,15 @@ void TSdlWindowHost::Acquire()
         bitmap_.Wrap(static_cast<TPixel*>(s->pixels), s->w, s->h, s->pitch / 4);
     else
         bitmap_.SetSize(s->w, s->h);
+    // The form's picture outlives a new surface; an exposure redraws it whole.
+    if (scale_ > 1)
+        logical_.SetSize(s->w / scale_, s->h / scale_);
 }
 
 TBitmap& TSdlWindowHost::Surface()
 {
     Acquire();
-    return bitmap_;
+    return scale_ > 1 ? logical_ : bitmap_;
 }
 
 void TSdlWindowHost::Present(const TRect& rect)
@@ -37,7 +43,8 @@ void TSdlWindowHost::Present(const TRect& rect)
     Acquire();
     if (!surface_)
         return;
-    const TRect r = rect.Intersect({0, 0, surface_->w, surface_->h});
+    const TRect r = scale_ > 1 ? ScalePixels(logical_, rect, scale_, bitmap_)
+                               : rect.Intersect({0, 0, surface_->w, surface_->h});
     if (r.IsEmpty())
         return;
     if (!direct_) {

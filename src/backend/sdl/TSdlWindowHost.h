@@ -4,13 +4,14 @@
 struct SDL_Window;
 struct SDL_Surface;
 
-// The one SDL window. The form draws straight into the window's surface when
-// it already holds 0x00RRGGBB pixels; otherwise it draws into a bitmap of
-// our own that Present converts into the surface.
+// The one SDL window. Unscaled, the form draws straight into the window's
+// surface when it already holds 0x00RRGGBB pixels; otherwise it draws into a
+// bitmap of our own that Present converts into the surface. Scaled, the form
+// draws into a logical bitmap that Present enlarges into the surface.
 class TSdlWindowHost : public TWindowHost {
 public:
     // Takes ownership of the window.
-    explicit TSdlWindowHost(SDL_Window* window);
+    TSdlWindowHost(SDL_Window* window, int32_t scale);
     ~TSdlWindowHost() override;
 
     TBitmap& Surface() override;
@@ -23,7 +24,8 @@ public:
     bool Closed() const { return closed_; }
     SDL_Window* Window() const { return window_; }
     // True when the form's pixels are the window's own, with nothing to convert.
-    bool Direct() const { return direct_; }
+    bool Direct() const { return direct_ && scale_ == 1; }
+    int32_t Scale() const { return scale_; }
 
 private:
     void Acquire();
@@ -31,7 +33,11 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;
     void* surfacePixels_ = nullptr;
+    // The window's pixels as 0x00RRGGBB: the surface itself when it has that
+    // format, else our own copy that Present converts.
     TBitmap bitmap_;
+    TBitmap logical_;
+    int32_t scale_;
     bool direct_ = false;
     bool closed_ = false;
 };
