@@ -1,4 +1,4 @@
-#include "FakeWindowHost.h"
+#include "FakeBackend.h"
 #include "TApplication.h"
 #include "TBackend.h"
 #include "TScreen.h"
@@ -6,30 +6,6 @@
 #include <string>
 
 namespace {
-
-// A window system of a given screen size that remembers the scale it was
-// asked to show the window in, and closes the form at once when run.
-class FakeBackend : public TBackend {
-public:
-    explicit FakeBackend(TScreen screen) : screen_(screen) {}
-
-    TScreen PrimaryScreen() override { return screen_; }
-    std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override
-    {
-        Scale = scale;
-        return std::make_unique<FakeWindowHost>(form.Width, form.Height);
-    }
-    bool Run(TForm& form, TWindowHost&) override
-    {
-        form.Close();
-        return true;
-    }
-
-    int32_t Scale = -1;
-
-private:
-    TScreen screen_;
-};
 
 struct ScaleCase {
     TScreen physical;

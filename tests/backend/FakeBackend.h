@@ -1,26 +1,34 @@
 #pragma once
 #include "FakeWindowHost.h"
 #include "TBackend.h"
+#include "TForm.h"
 #include <memory>
 #include <string>
 
-// A window system that is told how to fail: it makes a FakeWindowHost unless
-// MakeWindow is false, and its loop ends at once with RunResult.
+// A window system of a given screen that is told how to fail: it makes a
+// FakeWindowHost of the logical screen unless MakeWindow is false, remembers
+// the scale it was asked for, and its loop ends at once with RunResult.
 class FakeBackend : public TBackend {
 public:
-    TScreen PrimaryScreen() override { return {640, 480}; }
+    explicit FakeBackend(TScreen screen = {640, 480}) : screen_(screen) {}
 
-    std::unique_ptr<TWindowHost> CreateWindow(TForm&) override
+    TScreen PrimaryScreen() override { return screen_; }
+
+    std::unique_ptr<TWindowHost> CreateWindow(TForm&, int32_t scale) override
     {
         ++WindowsAsked;
+        Scale = scale;
         if (!MakeWindow)
             return nullptr;
-        return std::make_unique<FakeWindowHost>(640, 480);
+        const int32_t s = scale > 1 ? scale : 1;
+        return std::make_unique<FakeWindowHost>(screen_.Width / s, screen_.Height / s);
     }
 
-    bool Run(TForm&, TWindowHost&) override
+    bool Run(TForm& form, TWindowHost&) override
     {
         ++Runs;
+        if (RunResult)
+            form.Close();
         return RunResult;
     }
 
@@ -31,4 +39,8 @@ public:
     std::string Error;
     int WindowsAsked = 0;
     int Runs = 0;
+    int32_t Scale = -1;
+
+private:
+    TScreen screen_;
 };

@@ -20,7 +20,7 @@ TEST_P(SdlEventLossTest, RunEndsAndSaysSoWhenEventsStop)
     TForm form;
     form.Width = 64;
     form.Height = 48;
-    auto host = backend.CreateWindow(form);
+    auto host = backend.CreateWindow(form, 1);
     ASSERT_NE(host, nullptr) << SDL_GetError();
     form.AttachHost(host.get());
     // With a timer running, the loop waits with a timeout, where SDL answers

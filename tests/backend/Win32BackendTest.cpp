@@ -25,12 +25,21 @@ protected:
         form.Color = TColor(RGB(10, 20, 30));
         form.Width = screen.Width;
         form.Height = screen.Height;
+        form.BorderStyle = bsNone;
+        form.WindowState = wsMaximized;
         form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
-        auto w = backend->CreateWindow(form);
+        MakeWindow(1);
+        SetModifiers(0);
+    }
+
+    void MakeWindow(int32_t scale)
+    {
+        form.AttachHost(nullptr);
+        host.reset();
+        auto w = backend->CreateWindow(form, scale);
         ASSERT_NE(w, nullptr);
         host.reset(static_cast<TWin32WindowHost*>(w.release()));
         form.AttachHost(host.get());
-        SetModifiers(0);
     }
 
     void TearDown() override
@@ -238,6 +247,38 @@ TEST_F(Win32BackendTest, PresentAndPaintCopyTheSurfaceAndErasingDoesNothing)
     EXPECT_EQ(ScreenPixel(29, 29), 0x123456u);
     EXPECT_EQ(ScreenPixel(10, 10), back);
     EXPECT_EQ(ScreenPixel(4, 5), 0xABCDEFu);
+}
+
+TEST_F(Win32BackendTest, AtScaleTwoEachLogicalPixelIsATwoByTwoBlock)
+{
+    MakeWindow(2);
+    ASSERT_FALSE(HasFatalFailure());
+    RECT r{};
+    GetWindowRect(host->Window(), &r);
+    EXPECT_EQ(r.right - r.left, screen.Width);
+    EXPECT_EQ(r.bottom - r.top, screen.Height);
+    EXPECT_EQ(host->Surface().Width(), screen.Width / 2);
+    EXPECT_EQ(host->Surface().Height(), screen.Height / 2);
+
+    const TPixel back = MakePixel(10, 20, 30);
+    UpdateWindow(host->Window());
+    form.PaintAll();
+    form.Canvas().FillPixels({3, 4, 4, 5}, 0xABCDEF);
+    form.Present({0, 0, INT32_MAX, INT32_MAX});
+    for (auto [x, y] : {std::pair{6, 8}, {7, 8}, {6, 9}, {7, 9}})
+        EXPECT_EQ(ScreenPixel(x, y), 0xABCDEFu) << x << "," << y;
+    for (auto [x, y] : {std::pair{5, 8}, {8, 8}, {6, 7}, {6, 10}})
+        EXPECT_EQ(ScreenPixel(x, y), back) << x << "," << y;
+
+    // WM_PAINT shows the enlarged picture too, not the logical one.
+    form.Canvas().FillPixels({0, 0, 1, 1}, 0x123456);
+    form.Present({0, 0, 1, 1});
+    const RECT invalid{0, 0, 20, 20};
+    InvalidateRect(host->Window(), &invalid, TRUE);
+    UpdateWindow(host->Window());
+    EXPECT_EQ(ScreenPixel(1, 1), 0x123456u);
+    EXPECT_EQ(ScreenPixel(7, 9), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(2, 2), back);
 }
 
 TEST_F(Win32BackendTest, TheHiddenPointerStaysHiddenOverTheWindow)

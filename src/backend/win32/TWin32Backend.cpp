@@ -41,19 +41,34 @@ TWin32Backend::~TWin32Backend()
 
 TScreen TWin32Backend::PrimaryScreen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form)
+std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t scale)
 {
     if (!ok_)
         return nullptr;
     const TScreen s = PrimaryScreen();
-    // A borderless popup exactly over the primary monitor, which always has
-    // its top-left corner at the origin; no mode switch, so other windows can
-    // still come to the front.
-    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", WS_POPUP, 0, 0, s.Width, s.Height, nullptr,
-                                nullptr, instance_, nullptr);
+    // A full-screen form is a borderless popup exactly over the primary
+    // monitor, which always has its top-left corner at the origin; no mode
+    // switch, so other windows can still come to the front. Any other form
+    // gets a window of its own size, scaled, in the middle of the screen.
+    RECT r{0, 0, s.Width, s.Height};
+    DWORD style = WS_POPUP;
+    if (form.BorderStyle != bsNone || form.WindowState != wsMaximized) {
+        const int64_t k = std::max(1, scale);
+        const LONG w = LONG(std::clamp<int64_t>(form.Width * k, 1, s.Width));
+        const LONG h = LONG(std::clamp<int64_t>(form.Height * k, 1, s.Height));
+        r = {(s.Width - w) / 2, (s.Height - h) / 2, (s.Width - w) / 2 + w, (s.Height - h) / 2 + h};
+        if (form.BorderStyle != bsNone) {
+            style = WS_OVERLAPPEDWINDOW;
+            AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
+        }
+        if (form.WindowState == wsMaximized)
+            style |= WS_MAXIMIZE;
+    }
+    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
         return nullptr;
-    auto host = std::make_unique<TWin32WindowHost>(hwnd, form);
+    auto host = std::make_unique<TWin32WindowHost>(hwnd, form, scale);
     host->SetCaption(form.Caption);
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);

@@ -7,7 +7,8 @@
 
 class TWin32WindowHost;
 
-// The window system on Windows: one popup window over the primary monitor,
+// The window system on Windows: one window, a popup over the primary monitor
+// for a full-screen form,
 // drawn with GDI, and a message loop that sleeps until the next message or
 // timer deadline.
 class TWin32Backend : public TBackend {
@@ -17,7 +18,7 @@ public:
     bool Ok() const { return ok_; }
 
     TScreen PrimaryScreen() override;
-    std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
+    std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override;
     bool Run(TForm& form, TWindowHost& window) override;
 
     // Delivers the messages already queued and the timers already due, and

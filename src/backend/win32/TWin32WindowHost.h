@@ -5,14 +5,16 @@
 class TForm;
 
 // The one game window. The form composes into a bitmap of our own at the
-// window's size; Present and WM_PAINT copy the changed part to the screen.
+// window's size, or at its size divided by the scale, which Present then
+// enlarges into a bitmap at the window's size; Present and WM_PAINT copy the
+// changed part of that to the screen.
 class TWin32WindowHost : public TWindowHost {
 public:
     // Takes ownership of the window and points its messages at the form.
-    TWin32WindowHost(HWND window, TForm& form);
+    TWin32WindowHost(HWND window, TForm& form, int32_t scale);
     ~TWin32WindowHost() override;
 
-    TBitmap& Surface() override { return surface_; }
+    TBitmap& Surface() override { return scale_ > 1 ? logical_ : screen_; }
     void Present(const TRect& rect) override;
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
@@ -23,13 +25,15 @@ public:
     TForm& Form() const { return form_; }
     bool Closed() const { return closed_; }
     bool CursorVisible() const { return cursorVisible_; }
-    // Copies a part of the surface to the window's device context.
+    // Copies a part of the window's picture, in its own pixels, to its device context.
     void Blit(HDC dc, const TRect& rect) const;
 
 private:
     HWND window_;
     TForm& form_;
-    TBitmap surface_;
+    TBitmap screen_;
+    TBitmap logical_;
+    int32_t scale_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     bool cursorVisible_ = true;
