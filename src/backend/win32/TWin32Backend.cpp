@@ -1,0 +1,168 @@
+#include "TWin32Backend.h"
+#include "TForm.h"
+#include "TTimerQueue.h"
+#include "TWin32WindowHost.h"
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"Stakora";
+// The icon in the program's resources; test programs have none.
+constexpr int kIconResource = 1;
+
+TWin32WindowHost* HostOf(HWND hwnd)
+{
+    return reinterpret_cast<TWin32WindowHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+}  // namespace
+
+TWin32Backend::TWin32Backend()
+{
+    instance_ = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = instance_;
+    wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+    wc.lpszClassName = kClassName;
+    // No background brush and no pointer: the surface covers the whole
+    // window, and WM_SETCURSOR decides the pointer.
+    class_ = RegisterClassExW(&wc);
+    ok_ = class_ != 0;
+}
+
+TWin32Backend::~TWin32Backend()
+{
+    if (class_)
+        UnregisterClassW(kClassName, instance_);
+}
+
+TScreen TWin32Backend::PrimaryScreen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form)
+{
+    if (!ok_)
+        return nullptr;
+    const TScreen s = PrimaryScreen();
+    // A borderless popup exactly over the primary monitor, which always has
+    // its top-left corner at the origin; no mode switch, so other windows can
+    // still come to the front.
+    HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", WS_POPUP, 0, 0, s.Width, s.Height, nullptr,
+                                nullptr, instance_, nullptr);
+    if (!hwnd)
+        return nullptr;
+    auto host = std::make_unique<TWin32WindowHost>(hwnd, form);
+    host->SetCaption(form.Caption);
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
+    return host;
+}
+
+TShiftState TWin32Backend::ShiftState()
+{
+    TShiftState s = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        s |= ssShift;
+    if (GetKeyState(VK_MENU) < 0)
+        s |= ssAlt;
+    if (GetKeyState(VK_CONTROL) < 0)
+        s |= ssCtrl;
+    return s;
+}
+
+LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    TWin32WindowHost* host = HostOf(hwnd);
+    if (!host)
+        return DefWindowProcW(hwnd, msg, wparam, lparam);
+    TForm& form = host->Form();
+    switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        const TShiftState shift = ShiftState();
+        if (!form.Closed())
+            form.KeyDown(uint16_t(wparam), shift);
+        // Alt+F4 asks to close the window, which then takes the path of
+        // every other close request. Other keys with Alt, and F10, would
+        // open the window menu, which this window does not have.
+        if (msg == WM_SYSKEYDOWN && wparam == VK_F4 && (shift & ssAlt) && !form.Closed())
+            return DefWindowProcW(hwnd, msg, wparam, lparam);
+        return 0;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wparam & 0xFFF0) == SC_KEYMENU)
+            return 0;
+        break;
+    case WM_CLOSE:
+        form.Close();
+        return 0;
+    case WM_ERASEBKGND:
+        // The surface covers the whole window; erasing first would flicker.
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        if (HDC dc = BeginPaint(hwnd, &ps)) {
+            host->Blit(dc, {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
+            EndPaint(hwnd, &ps);
+        }
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(lparam) == HTCLIENT && !host->CursorVisible()) {
+            SetCursor(nullptr);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, msg, wparam, lparam);
+}
+
+bool TWin32Backend::Open(const TForm& form) const { return !form.Closed() && !(host_ && host_->Closed()); }
+
+void TWin32Backend::Dispatch(TForm& form)
+{
+    MSG msg;
+    while (Open(form) && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            form.Close();
+            return;
+        }
+        // No TranslateMessage: the game reads key codes, never characters,
+        // and characters made from Alt combinations would only beep.
+        DispatchMessageW(&msg);
+    }
+}
+
+bool TWin32Backend::Pump(TForm& form)
+{
+    Dispatch(form);
+    if (Open(form))
+        TTimerQueue::Instance().FireDue();
+    return Open(form);
+}
+
+void TWin32Backend::Run(TForm& form, TWindowHost& window)
+{
+    host_ = dynamic_cast<const TWin32WindowHost*>(&window);
+    while (Pump(form)) {
+        DWORD timeout = INFINITE;
+        if (const auto deadline = TTimerQueue::Instance().NextDeadline()) {
+            const auto left = *deadline - TTimerQueue::Instance().Now();
+            // Rounded up, so that we never wake just before a deadline and spin.
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+            timeout = ms <= 0 ? 0 : DWORD(std::min<long long>(ms, INFINITE - 1));
+        }
+        if (timeout != 0)
+            MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+    host_ = nullptr;
+}

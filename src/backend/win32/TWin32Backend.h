@@ -1,0 +1,39 @@
+#pragma once
+#include "TBackend.h"
+#include "TShiftState.h"
+#include <windows.h>
+// windows.h names a macro after the backend operation of the same name.
+#undef CreateWindow
+
+class TWin32WindowHost;
+
+// The window system on Windows: one popup window over the primary monitor,
+// drawn with GDI, and a message loop that sleeps until the next message or
+// timer deadline.
+class TWin32Backend : public TBackend {
+public:
+    TWin32Backend();
+    ~TWin32Backend() override;
+    bool Ok() const { return ok_; }
+
+    TScreen PrimaryScreen() override;
+    std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
+    void Run(TForm& form, TWindowHost& window) override;
+
+    // Delivers the messages already queued and the timers already due, and
+    // returns at once; true while the form is open.
+    bool Pump(TForm& form);
+
+    // The modifiers held as the current message was sent.
+    static TShiftState ShiftState();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+    bool Open(const TForm& form) const;
+    void Dispatch(TForm& form);
+
+    HINSTANCE instance_ = nullptr;
+    ATOM class_ = 0;
+    const TWin32WindowHost* host_ = nullptr;
+    bool ok_ = false;
+};

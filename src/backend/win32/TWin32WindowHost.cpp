@@ -1,0 +1,93 @@
+#include "TWin32WindowHost.h"
+#include "IconImage.h"
+#include <string>
+
+TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form) : window_(window), form_(form)
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    surface_.SetSize(client.right - client.left, client.bottom - client.top);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TWin32WindowHost::~TWin32WindowHost()
+{
+    // Messages that still arrive while the window goes must not reach us.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    if (bigIcon_)
+        DestroyIcon(bigIcon_);
+    if (smallIcon_)
+        DestroyIcon(smallIcon_);
+}
+
+void TWin32WindowHost::Blit(HDC dc, const TRect& rect) const
+{
+    const TRect r = rect.Intersect({0, 0, surface_.Width(), surface_.Height()});
+    if (r.IsEmpty())
+        return;
+    // The rows of the rectangle, handed over as a top-down picture of their
+    // own, so that no bottom-up row counting is involved.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = surface_.Stride();
+    info.bmiHeader.biHeight = -r.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, r.Left, r.Top, DWORD(r.Width()), DWORD(r.Height()), r.Left, 0, 0, UINT(r.Height()),
+                      surface_.ScanLine(r.Top), &info, DIB_RGB_COLORS);
+}
+
+void TWin32WindowHost::Present(const TRect& rect)
+{
+    if (closed_)
+        return;
+    if (HDC dc = GetDC(window_)) {
+        Blit(dc, rect);
+        ReleaseDC(window_, dc);
+    }
+}
+
+void TWin32WindowHost::SetCursorVisible(bool visible)
+{
+    cursorVisible_ = visible;
+    // The class has no pointer of its own; WM_SETCURSOR sets it from here on.
+    POINT p{};
+    if (GetCursorPos(&p) && WindowFromPoint(p) == window_)
+        SetCursor(visible ? LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)) : nullptr);
+}
+
+void TWin32WindowHost::SetCaption(const std::string& caption)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, caption.c_str(), -1, nullptr, 0);
+    if (n <= 0)
+        return;
+    std::wstring wide(std::size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, caption.c_str(), -1, wide.data(), n);
+    SetWindowTextW(window_, wide.c_str());
+}
+
+void TWin32WindowHost::SetIcon(const TBitmap& icon)
+{
+    if (icon.Width() <= 0 || icon.Height() <= 0)
+        return;
+    std::vector<uint8_t> image = IconImage(icon);
+    auto make = [&](int w, int h) {
+        return CreateIconFromResourceEx(image.data(), DWORD(image.size()), TRUE, 0x00030000, w, h, LR_DEFAULTCOLOR);
+    };
+    HICON big = make(icon.Width(), icon.Height());
+    HICON small = make(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    if (big)
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (small)
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (bigIcon_)
+        DestroyIcon(bigIcon_);
+    if (smallIcon_)
+        DestroyIcon(smallIcon_);
+    bigIcon_ = big;
+    smallIcon_ = small;
+}
+
+void TWin32WindowHost::Close() { closed_ = true; }

@@ -1,0 +1,269 @@
+#include "KeyCodes.h"
+#include "TForm.h"
+#include "TTimer.h"
+#include "TWin32Backend.h"
+#include "TWin32WindowHost.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Keys = std::vector<std::pair<uint16_t, TShiftState>>;
+
+// A real window through Wine or Windows, attached to a bare form.
+class Win32BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend = std::make_unique<TWin32Backend>();
+        ASSERT_TRUE(backend->Ok());
+        screen = backend->PrimaryScreen();
+        form.Caption = "Stakora";
+        form.Color = TColor(RGB(10, 20, 30));
+        form.Width = screen.Width;
+        form.Height = screen.Height;
+        form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) { keys.emplace_back(key, shift); };
+        auto w = backend->CreateWindow(form);
+        ASSERT_NE(w, nullptr);
+        host.reset(static_cast<TWin32WindowHost*>(w.release()));
+        form.AttachHost(host.get());
+        SetModifiers(0);
+    }
+
+    void TearDown() override
+    {
+        SetModifiers(0);
+        form.AttachHost(nullptr);
+        host.reset();
+        backend.reset();
+    }
+
+    // The thread's keyboard state, which is what a key message's shift
+    // state is read from.
+    static void SetModifiers(TShiftState shift)
+    {
+        BYTE state[256]{};
+        GetKeyboardState(state);
+        state[VK_SHIFT] = state[VK_LSHIFT] = shift & ssShift ? 0x80 : 0;
+        state[VK_MENU] = state[VK_LMENU] = shift & ssAlt ? 0x80 : 0;
+        state[VK_CONTROL] = state[VK_LCONTROL] = shift & ssCtrl ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+
+    void Post(UINT msg, WPARAM key, LPARAM extra = 0)
+    {
+        const UINT scan = MapVirtualKeyW(UINT(key), MAPVK_VK_TO_VSC);
+        PostMessageW(host->Window(), msg, key, LPARAM(1 | (scan << 16)) | extra);
+    }
+
+    // Pumps until the form has seen `count` keys or the queue runs dry.
+    void PumpKeys(std::size_t count)
+    {
+        for (int i = 0; i < 100 && keys.size() < count && backend->Pump(form); ++i)
+            MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+
+    TPixel ScreenPixel(int x, int y)
+    {
+        HDC dc = GetDC(host->Window());
+        const COLORREF c = GetPixel(dc, x, y);
+        ReleaseDC(host->Window(), dc);
+        return MakePixel(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+
+    std::unique_ptr<TWin32Backend> backend;
+    std::unique_ptr<TWin32WindowHost> host;
+    TScreen screen;
+    TForm form;
+    Keys keys;
+};
+
+TEST_F(Win32BackendTest, MakesABorderlessPopupOverThePrimaryScreen)
+{
+    ASSERT_GT(screen.Width, 0);
+    ASSERT_GT(screen.Height, 0);
+    const LONG_PTR style = GetWindowLongPtrW(host->Window(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_TRUE(style & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongPtrW(host->Window(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    RECT r{};
+    GetWindowRect(host->Window(), &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, screen.Width);
+    EXPECT_EQ(r.bottom, screen.Height);
+    EXPECT_EQ(host->Surface().Width(), screen.Width);
+    EXPECT_EQ(host->Surface().Height(), screen.Height);
+    wchar_t caption[32]{};
+    GetWindowTextW(host->Window(), caption, 32);
+    EXPECT_EQ(std::wstring(caption), L"Stakora");
+}
+
+struct KeyCase {
+    const char* name;
+    UINT msg;
+    uint16_t key;
+    TShiftState shift;
+    LPARAM extra;
+};
+
+TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
+{
+    constexpr LPARAM repeat = LPARAM(1) << 30;
+    constexpr LPARAM alt = LPARAM(1) << 29;
+    const KeyCase cases[] = {
+        {"an arrow", WM_KEYDOWN, vkLeft, 0, 0},
+        {"an auto-repeated arrow", WM_KEYDOWN, vkDown, 0, repeat},
+        {"Shift+2 stays the digit key", WM_KEYDOWN, vk2, ssShift, 0},
+        {"a keypad digit keeps its own code", WM_KEYDOWN, vkNumpad0 + 1, ssCtrl, 0},
+        {"Alt+1 comes as a system key", WM_SYSKEYDOWN, vk1, ssAlt, alt},
+        {"F10 comes as a system key", WM_SYSKEYDOWN, vkF10, 0, 0},
+        {"a punctuation key", WM_KEYDOWN, vkOem1, ssShift | ssCtrl, 0},
+        {"Space", WM_KEYDOWN, vkSpace, 0, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        SetModifiers(c.shift);
+        Post(c.msg, c.key, c.extra);
+        PumpKeys(1);
+        EXPECT_EQ(keys, (Keys{{c.key, c.shift}}));
+        EXPECT_FALSE(form.Closed());
+    }
+}
+
+TEST_F(Win32BackendTest, AltAndF10OpenNoMenuAndTheNextKeyFollowsAtOnce)
+{
+    SetModifiers(ssAlt);
+    Post(WM_SYSKEYDOWN, VK_MENU, LPARAM(1) << 29);
+    PumpKeys(1);
+    SetModifiers(0);
+    Post(WM_SYSKEYUP, VK_MENU, LPARAM(3) << 30);
+    Post(WM_SYSKEYDOWN, vkF10);
+    Post(WM_SYSKEYUP, vkF10, LPARAM(3) << 30);
+    Post(WM_KEYDOWN, vkRight);
+    PumpKeys(3);
+    EXPECT_EQ(keys, (Keys{{vkMenu, ssAlt}, {vkF10, 0}, {vkRight, 0}}));
+    EXPECT_FALSE(form.Closed());
+    EXPECT_EQ(GetMenu(host->Window()), nullptr);
+}
+
+TEST_F(Win32BackendTest, AltF4ClosesTheFormThroughTheCloseRequest)
+{
+    bool closedByRequest = false;
+    SetModifiers(ssAlt);
+    Post(WM_SYSKEYDOWN, VK_F4, LPARAM(1) << 29);
+    for (int i = 0; i < 100 && !form.Closed(); ++i) {
+        backend->Pump(form);
+        closedByRequest = form.Closed();
+    }
+    EXPECT_TRUE(closedByRequest);
+    EXPECT_TRUE(host->Closed());
+    EXPECT_EQ(keys, (Keys{{VK_F4, ssAlt}}));
+}
+
+// A close request: the window system's message and its argument.
+class Win32CloseRequestTest : public Win32BackendTest, public ::testing::WithParamInterface<std::pair<UINT, WPARAM>> {};
+
+TEST_P(Win32CloseRequestTest, ClosesTheFormAndEndsTheLoop)
+{
+    PostMessageW(host->Window(), GetParam().first, GetParam().second, 0);
+    backend->Run(form, *host);
+    EXPECT_TRUE(form.Closed());
+    // The window itself goes only with the host, after the loop.
+    EXPECT_TRUE(IsWindow(host->Window()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Win32CloseRequestTest,
+                         ::testing::Values(std::pair<UINT, WPARAM>{WM_CLOSE, 0},
+                                           std::pair<UINT, WPARAM>{WM_SYSCOMMAND, SC_CLOSE}),
+                         [](const auto& info) { return info.param.first == WM_CLOSE ? "WmClose" : "SysCommandClose"; });
+
+TEST_F(Win32BackendTest, ClosingTheFormFromAKeyStopsTheLoop)
+{
+    form.OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
+        keys.emplace_back(key, shift);
+        if (key == vkEscape)
+            form.Close();
+    };
+    Post(WM_KEYDOWN, vkEscape);
+    Post(WM_KEYDOWN, vkReturn);
+    backend->Run(form, *host);
+    EXPECT_TRUE(host->Closed());
+    EXPECT_EQ(keys, (Keys{{vkEscape, 0}}));
+}
+
+TEST_F(Win32BackendTest, TimersTickInsideTheLoop)
+{
+    int ticks = 0;
+    TTimer timer;
+    timer.SetInterval(5);
+    timer.OnTimer = [&](TObject*) {
+        if (++ticks == 3)
+            form.Close();
+    };
+    backend->Run(form, *host);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Win32BackendTest, PresentAndPaintCopyTheSurfaceAndErasingDoesNothing)
+{
+    const TPixel back = MakePixel(10, 20, 30);
+    // The window is all invalid until its first WM_PAINT.
+    UpdateWindow(host->Window());
+    form.PaintAll();
+    form.Canvas().FillPixels({3, 4, 5, 6}, 0xABCDEF);
+    form.Present({0, 0, screen.Width, screen.Height});
+    EXPECT_EQ(ScreenPixel(0, 0), back);
+    EXPECT_EQ(ScreenPixel(4, 5), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(screen.Width - 1, screen.Height - 1), back);
+
+    // Erasing leaves the picture alone.
+    HDC dc = GetDC(host->Window());
+    EXPECT_NE(SendMessageW(host->Window(), WM_ERASEBKGND, WPARAM(dc), 0), 0);
+    ReleaseDC(host->Window(), dc);
+    EXPECT_EQ(ScreenPixel(4, 5), 0xABCDEFu);
+
+    // WM_PAINT copies just the invalid part: the pixel outside it keeps the
+    // colour it had on the screen.
+    form.Canvas().FillPixels({0, 0, 40, 40}, 0x123456);
+    const RECT invalid{20, 20, 30, 30};
+    InvalidateRect(host->Window(), &invalid, TRUE);
+    UpdateWindow(host->Window());
+    EXPECT_EQ(ScreenPixel(20, 20), 0x123456u);
+    EXPECT_EQ(ScreenPixel(29, 29), 0x123456u);
+    EXPECT_EQ(ScreenPixel(10, 10), back);
+    EXPECT_EQ(ScreenPixel(4, 5), 0xABCDEFu);
+}
+
+TEST_F(Win32BackendTest, TheHiddenPointerStaysHiddenOverTheWindow)
+{
+    form.SetCursor(crNone);
+    EXPECT_TRUE(SendMessageW(host->Window(), WM_SETCURSOR, WPARAM(host->Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), nullptr);
+}
+
+TEST_F(Win32BackendTest, TakesTheIconAndIgnoresAnEmptyOne)
+{
+    TBitmap icon(64, 64);
+    icon.Canvas().FillPixels({0, 0, 64, 64}, 0x336699);
+    host->SetIcon(icon);
+    const auto big = reinterpret_cast<HICON>(SendMessageW(host->Window(), WM_GETICON, ICON_BIG, 0));
+    ASSERT_NE(big, nullptr);
+    host->SetIcon(TBitmap());
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(host->Window(), WM_GETICON, ICON_BIG, 0)), big);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(big, &info));
+    BITMAP bm{};
+    GetObjectW(info.hbmColor, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 64);
+    EXPECT_EQ(bm.bmHeight, 64);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Alt and F10 open no window menu and do not stall the game: Enter right after
+# them starts play. Alt+F4 in play closes the program with status 0.
+# Usage: syskeys.sh GAME XPROBE
+set -uo pipefail
+E2E_GAME=$1
+E2E_PROBE=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+  { echo "Xvfb or xdotool missing"; [[ ${CI:-} == true ]] && exit 1; exit 77; }
+source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/../e2e/screen.sh"
+
+e2e_boot || exit 1
+e2e_key alt F10 alt+x
+e2e_key Return
+e2e_wait_caption none || e2e_fail "Enter after Alt and F10 did not start the game"
+e2e_key alt+F4
+e2e_wait_exit 10
+rc=$?
+((rc == 0)) || e2e_fail "exit status $rc after Alt+F4"
+exit $E2E_FAILED
