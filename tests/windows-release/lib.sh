@@ -35,7 +35,7 @@ wr_same() {
 }
 
 wr_summary() {
-  ((E2E_FAILED)) && WR_FAILED=$((WR_FAILED + 1))
+  ((${E2E_FAILED:-0})) && WR_FAILED=$((WR_FAILED + 1))
   echo "$(basename "$0" .sh): $WR_PASSED passed, $WR_FAILED failed"
   ((WR_FAILED == 0))
 }

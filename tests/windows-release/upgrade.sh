@@ -5,9 +5,11 @@
 # The new one goes to the same folder, keeps the desktop shortcut, leaves
 # one uninstall entry carrying its version and only its own files. Then its
 # uninstaller removes all of it but a file the player put in the folder.
-# Usage: upgrade.sh OLD-SETUP.exe NEW-SETUP.exe NEW-VERSION WORKDIR
+# The new version is a signed build: the uninstaller that its installer
+# wrote and the program it installed verify against the signer's authority.
+# Usage: upgrade.sh OLD-SETUP.exe NEW-SETUP.exe NEW-VERSION WORKDIR CA.pem
 set -uo pipefail
-old=$1 new=$2 version=$3 work=$4
+old=$1 new=$2 version=$3 work=$4 ca=$5
 here=$(dirname "$0")
 source "$here/../e2e/harness.sh"
 source "$here/lib.sh"
@@ -44,6 +46,9 @@ README.txt
 notes.txt
 stakora.exe
 uninstall.exe"
+for f in uninstall.exe stakora.exe; do
+  wr_check "installed $f is signed" bash -c "osslsigncode verify -CAfile '$ca' -in '$dir/$f' >/dev/null 2>&1"
+done
 wr_check "README names the new version" grep -q "^Stakora $version" "$dir/README.txt"
 wr_check "Start menu shortcut" wr_same "$(wr_lnk "$menu" | head -n1)" 'target=C:\Games\Stakora Test\stakora.exe'
 wr_check "desktop shortcut kept" wr_same "$(wr_lnk "$desktop" | head -n1)" 'target=C:\Games\Stakora Test\stakora.exe'
