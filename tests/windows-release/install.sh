@@ -2,8 +2,9 @@
 # The installer in a fresh Wine prefix, as a player meets it: a silent
 # install for all users into Program Files with the zip's files, the Start
 # menu shortcut and no desktop one, the entry in the installed apps, the
-# installed game starting and closing; then a silent uninstall after which
-# the prefix holds exactly what it held before.
+# installed game starting and closing, the uninstaller's icon and version;
+# then a silent uninstall after which the prefix holds exactly what it held
+# before.
 # Usage: install.sh SETUP.exe ZIP XPROBE WORKDIR VERSION
 set -uo pipefail
 setup=$1 zip=$2 E2E_PROBE=$3 work=$4 version=$5
@@ -39,6 +40,11 @@ wr_check "installed files" wr_same "$(wr_files "$dir")" "$want"
 for f in $(wr_files "$unpacked"); do
   wr_check "installed $f is the zip's" cmp -s "$dir/$f" "$unpacked/$f"
 done
+
+wrestool --extract --type=14 --output="$work/game.ico" "$dir/stakora.exe"
+wrestool --extract --type=14 --output="$work/uninstall.ico" "$dir/uninstall.exe"
+wr_check "uninstaller carries the game's icon" cmp -s "$work/uninstall.ico" "$work/game.ico"
+wr_check "uninstaller's version resource" bash -c "wrestool --extract --type=16 --raw '$dir/uninstall.exe' | strings -el -n 3 | grep -A1 -x ProductVersion | grep -qx '$version'"
 
 wr_check "Start menu shortcut" test -f "$menu"
 wr_check "shortcut target and icon" wr_same "$(wr_lnk "$menu")" "target=C:\\Program Files\\Stakora\\stakora.exe

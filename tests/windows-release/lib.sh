@@ -145,11 +145,11 @@ wr_play() {
   local points=() x y
   for x in 304 308 716 720; do points+=($x 400 000000); done
   for y in 671 675; do points+=(500 $y 535353); done
-  e2e_expect "${points[@]}" || return 1
+  # Wine copies a window's pixels to the X server a little after they are
+  # drawn, so the rest of the picture may follow the first pixels.
+  e2e_until 5 "$E2E_PROBE" expect "${points[@]}" || { e2e_fail "frames: $E2E_OUT"; return 1; }
+  e2e_until 5 e2e_caption_is "Start Game" || { e2e_fail "plate caption: $E2E_OUT"; return 1; }
   ((${E2E_KIND_OF[$(e2e_pixel $(e2e_cell 5 0))]:--1} >= 0)) || { e2e_fail "no piece at its spawn place"; return 1; }
-  [[ $(e2e_caption) == "Start Game" ]] || { e2e_fail "plate caption: $(e2e_caption)"; return 1; }
-  # Without a window manager nobody gives the new window the keyboard.
-  xdotool windowfocus --sync "$(e2e_window)" || { e2e_fail "no window to focus"; return 1; }
   e2e_key Return
   e2e_wait_caption none || return 1
   e2e_key Escape
