@@ -1,14 +1,37 @@
 #include "TApplication.h"
 #include "TBackend.h"
+#include "TBoard.h"
+#include "TCommandLine.h"
 #include "TFormMain.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main()
+int main(int argc, char* argv[])
 {
+    // The command line is read before the window system starts, so that no
+    // window opens for --help, --version or a mistake.
+    const TCommandLine commandLine(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
+                                            : std::vector<std::string>());
+    if (!commandLine.StartGame()) {
+        std::fputs(commandLine.Output().c_str(), stdout);
+        std::fputs(commandLine.Error().c_str(), stderr);
+        if (std::fflush(stdout) != 0) {
+            std::fputs("stakora: cannot write to standard output\n", stderr);
+            return 1;
+        }
+        return commandLine.ExitStatus();
+    }
+    const TOptions& options = commandLine.Options();
     const auto backend = CreateBackend();
     if (!backend)
         return 1;
-    Application.Initialize(*backend);
+    // A scale that leaves too little room is refused with its own message.
+    if (!Application.Initialize(*backend, options.Scale))
+        return 2;
     Application.CreateForm(FormMain);
-    Application.Run();
-    return 0;
+    // The board exists now and deals its first pieces when the window shows.
+    if (options.Seed)
+        FormMain->Board->Seed(*options.Seed);
+    return Application.Run() ? 0 : 1;
 }

@@ -36,6 +36,8 @@ TBoard::TBoard(TObject* owner) : TGraphicControl(owner)
 
 TBoard::~TBoard() = default;
 
+void TBoard::Seed(uint32_t seed) { random_.seed(seed); }
+
 void TBoard::AddShape() { Shapes.Add(std::make_unique<TShape>(NextKind())); }
 
 void TBoard::NextShape()

@@ -58,6 +58,9 @@ public:
     TShape* Next() const { return ShapeAt(1); }
     TBrick* LandedBrick(int i) const { return Bricks[i]; }
 
+    // Deals from this seed from now on instead of the clock, so that a run
+    // can be repeated piece for piece.
+    void Seed(uint32_t seed);
     void AddShape();
     void NextShape();
     TBrick* BrickAt(int32_t col, int32_t row) const;

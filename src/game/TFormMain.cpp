@@ -5,17 +5,26 @@
 #include "PictureCodec.h"
 #include "TBoard.h"
 #include "TScreen.h"
+#include <string>
 
 TFormMain* FormMain = nullptr;
 
 namespace {
 
-std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uint8_t> bmp)
+// Records the first picture that does not decode: the window cannot work
+// without any of them, and a blank wall would hide the fault.
+void NoteDamage(TForm* form, bool decoded, const char* what)
+{
+    if (!decoded && form->CreateError.empty())
+        form->CreateError = std::string("a built-in picture is damaged: ") + what;
+}
+
+std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uint8_t> bmp, const char* what)
 {
     auto image = std::make_unique<TImage>(form);
     image->Visible = visible;
     image->AutoSize = true;
-    LoadBmp(bmp, image->Picture());
+    NoteDamage(form, LoadBmp(bmp, image->Picture()), what);
     ForgetEmbedded(bmp);
     image->PictureChanged();
     image->SetParent(form);
@@ -43,10 +52,10 @@ TFormMain::TFormMain()
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 
-    Image = MakeImage(this, false, TileSheetBmp());
+    Image = MakeImage(this, false, TileSheetBmp(), "the tile sheet");
     // The title lies behind the frames: on a short screen the frames and the
     // board cover its lower part, and the black frame stays whole.
-    MainImage = MakeImage(this, true, TitleBmp());
+    MainImage = MakeImage(this, true, TitleBmp(), "the title");
     MainImage->Transparent = true;
     ShapeFade = MakeFrame(this, TColor(5460819));
     ShapeMain = MakeFrame(this, clBlack);
@@ -54,11 +63,11 @@ TFormMain::TFormMain()
     OptionsImage = std::make_unique<TImage>(this);
     OptionsImage->Visible = false;
     OptionsImage->AutoSize = true;
-    LoadJpeg(PanelJpeg(), OptionsImage->Picture());
+    NoteDamage(this, LoadJpeg(PanelJpeg(), OptionsImage->Picture()), "the side-panel picture");
     ForgetEmbedded(PanelJpeg());
     OptionsImage->PictureChanged();
     OptionsImage->SetParent(this);
-    LoadBmp(IconBmp(), Icon);
+    NoteDamage(this, LoadBmp(IconBmp(), Icon), "the icon");
     ForgetEmbedded(IconBmp());
 }
 

@@ -2,6 +2,7 @@
 #include "TScreen.h"
 #include "TWindowHost.h"
 #include <memory>
+#include <string>
 
 class TForm;
 
@@ -11,11 +12,17 @@ class TBackend {
 public:
     virtual ~TBackend() = default;
     virtual TScreen PrimaryScreen() = 0;
+    // nullptr when the window cannot be made.
     virtual std::unique_ptr<TWindowHost> CreateWindow(TForm& form) = 0;
-    // Returns when the form has been closed.
-    virtual void Run(TForm& form, TWindowHost& window) = 0;
+    // Returns true when the form has been closed, false when the window
+    // system stopped delivering events.
+    virtual bool Run(TForm& form, TWindowHost& window) = 0;
+    // What the window system said about its last failure, for the message
+    // the player sees; empty when it said nothing.
+    virtual std::string LastError() const { return {}; }
 };
 
 // The window system this build runs on. Each backend folder defines it, and
-// the build links exactly one; nullptr when the window system cannot start.
+// the build links exactly one; nullptr when the window system cannot start,
+// after one line on stderr that says what it tried.
 std::unique_ptr<TBackend> CreateBackend();

@@ -34,6 +34,10 @@ public:
     bool DoubleBuffered = false;
     // The window's icon; an empty bitmap leaves the window system's default.
     TBitmap Icon;
+    // Set while the window is created when it cannot work, such as when a
+    // built-in picture is damaged: the application then says so and ends
+    // instead of showing the window.
+    std::string CreateError;
 
     int32_t Cursor() const { return cursor_; }
     void SetCursor(int32_t cursor);

@@ -98,12 +98,13 @@ int main()
             std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
             return 1;
         }
-        Application.Initialize(backend);
+        Application.Initialize(backend, 0);
         Application.CreateForm(FormMain);
         TTimer keys;
         keys.SetInterval(5);
         keys.OnTimer = [&player](TObject*) { player.Step(); };
-        Application.Run();
+        if (!Application.Run())
+            return 1;
     }
     if (!player.Finished()) {
         std::fputs("the window closed before the game was played through\n", stderr);

@@ -9,7 +9,22 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// How an environment variable that names a display is set, for messages.
+std::string Describe(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        return std::string(name) + " not set";
+    return std::string(name) + "=" + value;
+}
+
+}  // namespace
 
 TSdlBackend::TSdlBackend()
 {
@@ -28,9 +43,22 @@ TSdlBackend::TSdlBackend()
     // lack. A player's own setting wins.
     setenv("SDL_VIDEO_X11_WMCLASS", "stakora", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", STAKORA_APP_ID, 0);
+    // Without a display SDL would fall back to its offscreen driver, and the
+    // game would run on where nobody can see or end it. So only the desktop's
+    // window systems are tried, unless a driver is asked for by name, as the
+    // tests ask for the offscreen one.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!named || !*named)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!ok_)
+    if (!ok_) {
+        if (named && *named)
+            std::fprintf(stderr, "stakora: cannot start the video driver '%s': %s\n", named, SDL_GetError());
+        else
+            std::fprintf(stderr, "stakora: cannot open a display: tried X11 (%s) and Wayland (%s)\n",
+                         Describe("DISPLAY").c_str(), Describe("WAYLAND_DISPLAY").c_str());
         return;
+    }
     // On X11 the window surface would otherwise be a GL texture, and bringing
     // up GL costs far more than the copy it saves for a mostly still picture.
     // Drivers without a plain framebuffer need the texture, so they keep it.
@@ -81,10 +109,14 @@ int TSdlBackend::Wait(SDL_Event& event)
     const auto left = *deadline - TTimerQueue::Instance().Now();
     // Rounded up, so that we never wake just before a deadline and spin.
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    if (ms <= 0)
-        return SDL_PollEvent(&event);
-    // A timeout and an error look alike here; either way the timers are due.
-    return SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    const int got = ms <= 0 ? SDL_PollEvent(&event)
+                            : SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    // A timeout and an error look alike here. The error that matters is an
+    // event queue that has been shut down, and SDL can tell us that; the
+    // timers would otherwise tick on in a game nobody can reach.
+    if (got == 0 && !SDL_WasInit(SDL_INIT_EVENTS))
+        return -1;
+    return got;
 }
 
 void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
@@ -110,7 +142,9 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
     }
 }
 
-void TSdlBackend::Run(TForm& form, TWindowHost& window)
+std::string TSdlBackend::LastError() const { return SDL_GetError(); }
+
+bool TSdlBackend::Run(TForm& form, TWindowHost& window)
 {
     const auto* host = dynamic_cast<const TSdlWindowHost*>(&window);
     auto open = [&] { return !form.Closed() && !(host && host->Closed()); };
@@ -120,7 +154,7 @@ void TSdlBackend::Run(TForm& form, TWindowHost& window)
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
-            return;
+            return false;
         }
         if (got > 0) {
             Dispatch(form, event);
@@ -130,4 +164,5 @@ void TSdlBackend::Run(TForm& form, TWindowHost& window)
         if (open())
             TTimerQueue::Instance().FireDue();
     }
+    return true;
 }

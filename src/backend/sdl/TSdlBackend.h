@@ -13,7 +13,8 @@ public:
 
     TScreen PrimaryScreen() override;
     std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
-    void Run(TForm& form, TWindowHost& window) override;
+    bool Run(TForm& form, TWindowHost& window) override;
+    std::string LastError() const override;
 
 private:
     // Waits for the next event or timer deadline: 1 with an event, 0 when a

@@ -150,7 +150,7 @@ bool TWin32Backend::Pump(TForm& form)
     return Open(form);
 }
 
-void TWin32Backend::Run(TForm& form, TWindowHost& window)
+bool TWin32Backend::Run(TForm& form, TWindowHost& window)
 {
     host_ = dynamic_cast<const TWin32WindowHost*>(&window);
     while (Pump(form)) {
@@ -165,4 +165,6 @@ void TWin32Backend::Run(TForm& form, TWindowHost& window)
             MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
     host_ = nullptr;
+    // Windows always delivers messages; the loop ends only with the form.
+    return true;
 }

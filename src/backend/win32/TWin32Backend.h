@@ -18,7 +18,7 @@ public:
 
     TScreen PrimaryScreen() override;
     std::unique_ptr<TWindowHost> CreateWindow(TForm& form) override;
-    void Run(TForm& form, TWindowHost& window) override;
+    bool Run(TForm& form, TWindowHost& window) override;
 
     // Delivers the messages already queued and the timers already due, and
     // returns at once; true while the form is open.

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+// What the command line asks of a run of the game.
+struct TOptions {
+    // Each logical pixel is shown as a Scale x Scale block; 0 lets the
+    // screen's size choose.
+    int32_t Scale = 0;
+    // Deals the pieces from this seed instead of the clock, so that a run
+    // can be repeated piece for piece.
+    std::optional<uint32_t> Seed;
+};

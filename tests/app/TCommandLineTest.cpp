@@ -1,0 +1,106 @@
+#include "TCommandLine.h"
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+struct TCase {
+    std::vector<std::string> Args;
+    bool StartGame;
+    int ExitStatus;
+    int32_t Scale;
+    std::optional<uint32_t> Seed;
+    // The whole line on stderr, or empty for none.
+    std::string Error;
+};
+
+void PrintTo(const TCase& c, std::ostream* os)
+{
+    *os << "stakora";
+    for (const auto& a : c.Args)
+        *os << " '" << a << "'";
+}
+
+const std::string kTry = " (stakora --help lists the options)\n";
+
+class CommandLineTest : public testing::TestWithParam<TCase> {};
+
+TEST_P(CommandLineTest, GivesTheExpectedRunOrAnswer)
+{
+    const TCase& c = GetParam();
+    const TCommandLine line(c.Args);
+    EXPECT_EQ(line.StartGame(), c.StartGame);
+    EXPECT_EQ(line.ExitStatus(), c.ExitStatus);
+    EXPECT_EQ(line.Error(), c.Error);
+    if (c.StartGame) {
+        EXPECT_EQ(line.Output(), "");
+        EXPECT_EQ(line.Options().Scale, c.Scale);
+        EXPECT_EQ(line.Options().Seed, c.Seed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::Values(
+    // Runs of the game.
+    TCase{{}, true, 0, 0, std::nullopt, ""},
+    TCase{{"--scale", "2"}, true, 0, 2, std::nullopt, ""},
+    TCase{{"--scale=3"}, true, 0, 3, std::nullopt, ""},
+    TCase{{"--scale", "0"}, true, 0, 0, std::nullopt, ""},
+    TCase{{"--scale", "100"}, true, 0, 100, std::nullopt, ""},
+    TCase{{"--scale", "007"}, true, 0, 7, std::nullopt, ""},
+    TCase{{"--seed", "42"}, true, 0, 0, 42u, ""},
+    TCase{{"--seed=0"}, true, 0, 0, 0u, ""},
+    TCase{{"--seed", "4294967295"}, true, 0, 0, 4294967295u, ""},
+    TCase{{"--seed", "5", "--scale", "2"}, true, 0, 2, 5u, ""},
+    TCase{{"--scale", "2", "--scale", "1"}, true, 0, 1, std::nullopt, ""},
+    // Wrong command lines: one line on stderr, status 2.
+    TCase{{"--bogus"}, false, 2, 0, std::nullopt, "stakora: unknown option '--bogus'" + kTry},
+    TCase{{"-x"}, false, 2, 0, std::nullopt, "stakora: unknown option '-x'" + kTry},
+    TCase{{"play"}, false, 2, 0, std::nullopt, "stakora: unexpected argument 'play'" + kTry},
+    TCase{{""}, false, 2, 0, std::nullopt, "stakora: unexpected argument ''" + kTry},
+    TCase{{"--scale"}, false, 2, 0, std::nullopt, "stakora: --scale needs a value" + kTry},
+    TCase{{"--seed"}, false, 2, 0, std::nullopt, "stakora: --seed needs a value" + kTry},
+    TCase{{"--scale", "-1"}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not '-1'" + kTry},
+    TCase{{"--scale", "101"}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not '101'" + kTry},
+    TCase{{"--scale", "2x"}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not '2x'" + kTry},
+    TCase{{"--scale", "+2"}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not '+2'" + kTry},
+    TCase{{"--scale="}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not ''" + kTry},
+    TCase{{"--scale", "99999999999999999999"}, false, 2, 0, std::nullopt,
+          "stakora: --scale takes a whole number from 0 to 100, not '99999999999999999999'" + kTry},
+    TCase{{"--seed", "4294967296"}, false, 2, 0, std::nullopt,
+          "stakora: --seed takes a whole number from 0 to 4294967295, not '4294967296'" + kTry},
+    TCase{{"--seed", "0x10"}, false, 2, 0, std::nullopt,
+          "stakora: --seed takes a whole number from 0 to 4294967295, not '0x10'" + kTry},
+    TCase{{"--version=1"}, false, 2, 0, std::nullopt, "stakora: --version takes no value" + kTry},
+    // A mistake before --help is still a mistake.
+    TCase{{"--bogus", "--help"}, false, 2, 0, std::nullopt, "stakora: unknown option '--bogus'" + kTry}));
+
+TEST(CommandLineTest, HelpPrintsTheUsageAndEndsWell)
+{
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"--scale", "2", "--help"}, {"--help", "--bogus"}}) {
+        const TCommandLine line(args);
+        EXPECT_FALSE(line.StartGame());
+        EXPECT_EQ(line.ExitStatus(), 0);
+        EXPECT_EQ(line.Error(), "");
+        EXPECT_EQ(line.Output(), TCommandLine::Usage());
+    }
+    // Every option is listed.
+    for (const char* option : {"--scale N", "--seed N", "--help", "--version"})
+        EXPECT_NE(TCommandLine::Usage().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, VersionPrintsTheProjectsVersion)
+{
+    const TCommandLine line({"--version"});
+    EXPECT_FALSE(line.StartGame());
+    EXPECT_EQ(line.ExitStatus(), 0);
+    EXPECT_EQ(line.Error(), "");
+    EXPECT_EQ(line.Output(), "stakora " STAKORA_VERSION "\n");
+}
+
+}  // namespace

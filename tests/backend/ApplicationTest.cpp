@@ -1,0 +1,66 @@
+#include "FakeBackend.h"
+#include "TApplication.h"
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+// A form that knows when it has been freed, which must happen before the
+// program's exit in every case, while the window system is still up.
+class TProbeForm : public TForm {
+public:
+    TProbeForm() { ++Alive; }
+    ~TProbeForm() override { --Alive; }
+    static inline int Alive = 0;
+};
+
+TProbeForm* ProbeForm = nullptr;
+
+struct TRunCase {
+    const char* Name;
+    std::string CreateError;
+    bool MakeWindow;
+    bool RunResult;
+    std::string BackendError;
+    bool Ok;
+    int WindowsAsked;
+    int Runs;
+    std::string Stderr;
+};
+
+void PrintTo(const TRunCase& c, std::ostream* os) { *os << c.Name; }
+
+class ApplicationRunTest : public testing::TestWithParam<TRunCase> {};
+
+TEST_P(ApplicationRunTest, SaysWhatFailedAndEndsBadly)
+{
+    const TRunCase& c = GetParam();
+    FakeBackend backend;
+    backend.MakeWindow = c.MakeWindow;
+    backend.RunResult = c.RunResult;
+    backend.Error = c.BackendError;
+    ASSERT_TRUE(Application.Initialize(backend, 0));
+    Application.CreateForm(ProbeForm);
+    ProbeForm->CreateError = c.CreateError;
+    testing::internal::CaptureStderr();
+    const bool ok = Application.Run();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Stderr);
+    EXPECT_EQ(ok, c.Ok);
+    EXPECT_EQ(backend.WindowsAsked, c.WindowsAsked);
+    EXPECT_EQ(backend.Runs, c.Runs);
+    EXPECT_EQ(TProbeForm::Alive, 0);
+    EXPECT_EQ(Application.MainForm(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ApplicationRunTest, testing::Values(
+    TRunCase{"Closed", "", true, true, "", true, 1, 1, ""},
+    TRunCase{"FormCannotWork", "a built-in picture is damaged: the title", true, true, "", false, 0, 0,
+             "stakora: a built-in picture is damaged: the title\n"},
+    TRunCase{"NoWindow", "", false, true, "out of memory", false, 1, 0,
+             "stakora: cannot make the window: out of memory\n"},
+    TRunCase{"NoWindowNoReason", "", false, true, "", false, 1, 0, "stakora: cannot make the window\n"},
+    TRunCase{"EventsStopped", "", true, false, "the event system has been shut down", false, 1, 1,
+             "stakora: the window system stopped delivering events: the event system has been shut down\n"}),
+    [](const testing::TestParamInfo<TRunCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
