@@ -26,10 +26,11 @@ wr_check "README.txt names the version and the keys" \
   bash -c "grep -q '^Stakora $version' '$dir/README.txt' && grep -q 'Esc, Q' '$dir/README.txt'"
 wr_check "README.txt has Windows line ends" bash -c "[[ \$(grep -c \$'\\r\$' '$dir/README.txt') == \$(wc -l <'$dir/README.txt') ]]"
 
-# The registry files are Wine's own; what the game could have written to
-# the registry shows in the export of the player's and the machine's keys.
+# Wine writes its registry files when it likes; what the game could have
+# written to the registry shows in the export of the player's and the
+# machine's keys.
 state() {
-  wr_files "$WINEPREFIX" | grep -v '^drive_c/users/[^/]*/Temp/'
+  wr_files "$WINEPREFIX/drive_c" | grep -v '^users/[^/]*/Temp/'
   local hive
   for hive in HKCU HKLM; do
     wine reg export "$hive\\Software" "$work/$hive.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | tr -d '\r'
