@@ -24,7 +24,8 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Stakora'
 # copies itself to run, and Windows empties it in its own time.
 prefix_state() {
   wr_files "$c" | grep -v '^users/[^/]*/Temp/'
-  wine reg export 'HKLM\Software' "$work/hklm.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$work/hklm.reg" | tr -d '\r'
+  wr_reg_export 'HKCU\Software'
+  wr_reg_export 'HKLM\Software'
 }
 before=$(prefix_state)
 

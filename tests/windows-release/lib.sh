@@ -7,6 +7,7 @@
 #   wr_windows_path PATH     prints the Windows name of a file under drive_c
 #   wr_reg KEY               prints the key's values as "NAME=VALUE" lines; fails if it is missing
 #   wr_lnk FILE              prints a shortcut's "target=", "workdir=", "args=", "icon=" and "index="
+#   wr_reg_export KEY        prints the key and all below it as a .reg file would hold them
 #   wr_files DIR             prints every file and folder under DIR, relative, sorted
 #   wr_game WINPATH          starts the game, checks its first frame, plays Enter, Esc, Esc
 #                            and expects exit status 0
@@ -114,6 +115,14 @@ wr_lnk() {
     echo "${names[k]}=$s"
   done
   echo "index=$index"
+}
+
+# Wine fills in the machine's network cards when a program first asks,
+# which is no program's doing, so those keys are left out.
+wr_reg_export() {
+  local file=$E2E_DIR/export.reg
+  wine reg export "$1" "$file" /y >/dev/null 2>&1 || return 1
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk '/^\[/ { skip = /\\NetworkCards(\\|\])/ } !skip'
 }
 
 wr_files() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort); }

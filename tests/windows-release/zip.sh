@@ -31,10 +31,8 @@ wr_check "README.txt has Windows line ends" bash -c "[[ \$(grep -c \$'\\r\$' '$d
 # machine's keys.
 state() {
   wr_files "$WINEPREFIX/drive_c" | grep -v '^users/[^/]*/Temp/'
-  local hive
-  for hive in HKCU HKLM; do
-    wine reg export "$hive\\Software" "$work/$hive.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | tr -d '\r'
-  done
+  wr_reg_export 'HKCU\Software'
+  wr_reg_export 'HKLM\Software'
 }
 before=$(state)
 wr_check "unpacked game runs" wr_game "$(wr_windows_path "$dir/stakora.exe")"
