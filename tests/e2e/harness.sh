@@ -4,7 +4,7 @@
 #
 #   e2e_start 1024x768          Xvfb on a free display, no window manager
 #   e2e_launch [ERRFILE]        the game, its stderr into ERRFILE if given; E2E_PID holds its id
-#   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there
+#   e2e_wait_frame X Y RRGGBB   until the screen shows that colour there (E2E_FRAME_MS, 10 s)
 #   e2e_key Escape ...          real key presses through the X server
 #   e2e_expect X Y RRGGBB ...   fail unless every point has its colour
 #   e2e_pixel X Y [X Y]...      print the colour at each point, one a line
@@ -79,7 +79,7 @@ e2e_launch() {
 
 # Prints how long the first matching frame took after the launch.
 e2e_wait_frame() {
-  if ! "$E2E_PROBE" wait 10000 "$@" >/dev/null; then
+  if ! "$E2E_PROBE" wait "${E2E_FRAME_MS:-10000}" "$@" >/dev/null; then
     e2e_fail "no frame showing $*"
     return 1
   fi

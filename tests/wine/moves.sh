@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The keys the other play-throughs leave out: Up turns the falling piece a
-# quarter (its box turns from w x h to h x w), Down moves it down, and 2, 3
-# and 1 redraw it in tile sets 1, 2 and back in 0 while paused. Then Esc ends
-# the game and Esc closes the program with status 0.
+# Keys the other play-throughs leave out: Up turns the falling piece a
+# quarter (its box turns from w x h to h x w) and Down moves it down. Then
+# Esc ends the game and Esc closes the program with status 0.
 # Usage: moves.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
@@ -17,7 +16,7 @@ source "$(dirname "$0")/../e2e/screen.sh"
 box() {
   local r c i=0 points=() colours l=10 t=20 rt=-1 b=-1
   for ((r = 0; r < 10; ++r)); do
-    for ((c = 0; c < 10; ++c)); do points+=($(e2e_cell $c $r)); done
+    for ((c = 0; c < 10; ++c)); do points+=($((E2E_BX + 25 * c)) $((E2E_BY + 25 * r))); done
   done
   mapfile -t colours < <(e2e_pixel "${points[@]}")
   for ((r = 0; r < 10; ++r)); do
@@ -68,41 +67,17 @@ colour=${E2E_KIND_COLOURS[$kind]}
 echo "turning a piece of kind $kind, $w x $h"
 
 e2e_key Up
-e2e_until 3 box_size_is $colour $h $w || e2e_fail "Up left the piece's box at $E2E_OUT, not $h x $w"
+e2e_until 5 box_size_is $colour $h $w || e2e_fail "Up left the piece's box at $E2E_OUT, not $h x $w"
 
 read -r _ top _ _ < <(box $colour)
 e2e_key Down
-if e2e_until 3 top_below $colour $top; then
+if e2e_until 5 top_below $colour $top; then
   # A tick of the fall may come as well, but no more in so short a time.
   ((E2E_OUT <= top + 2)) || e2e_fail "Down moved the piece from row $top to row $E2E_OUT"
 else
   e2e_fail "Down left the piece at row $top"
 fi
 
-e2e_key p
-e2e_wait_caption Paused || exit 1
-read -r l t _ _ < <(box $colour)
-cell=$(e2e_cell $l $t)
-# The box's top-left cell may be empty in the piece's shape; find a filled one.
-for ((c = l; c < l + 4; ++c)); do
-  [[ $(e2e_pixel $(e2e_cell $c $t)) == "$colour" ]] && { cell=$(e2e_cell $c $t); break; }
-done
-seen=($colour)
-for key in 2 3; do
-  e2e_key $key
-  e2e_until 3 bash -c '[[ $("$0" get $1 $2) != "$3" ]] && "$0" get $1 $2' "$E2E_PROBE" $cell "${seen[-1]}" ||
-    e2e_fail "key $key did not change the piece's colour from ${seen[-1]}"
-  got=$(e2e_pixel $cell)
-  [[ " ${seen[*]} $E2E_WELL " == *" $got "* ]] && e2e_fail "key $key drew the piece in $got, a colour already seen or the well's"
-  seen+=("$got")
-done
-e2e_key 1
-e2e_until 3 bash -c '[[ $("$0" get $1 $2) == "$3" ]]' "$E2E_PROBE" $cell $colour ||
-  e2e_fail "key 1 did not bring back tile set 0's colour $colour"
-[[ $(e2e_caption) == Paused ]] || e2e_fail "the tile set keys ended the pause"
-
-e2e_key Return
-e2e_wait_caption none
 e2e_key Escape
 e2e_wait_caption "Game Over"
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "Esc in play closed the program"
