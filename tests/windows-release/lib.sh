@@ -136,6 +136,8 @@ wr_game() {
   printf '#!/bin/sh\nexec wine "%s"\n' "$1" >"$launcher"
   chmod +x "$launcher"
   E2E_GAME=$launcher
+  # Wine starts a program in a new prefix slowly, more so on a busy machine.
+  E2E_FRAME_MS=${E2E_FRAME_MS:-30000}
   e2e_layout 1024x768
   e2e_launch
   wr_play || { wr_stop_game; return 1; }
