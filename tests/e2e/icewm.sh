@@ -8,13 +8,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-for tool in Xvfb xdotool xprop icewm; do
-  command -v $tool >/dev/null && continue
-  echo "$tool missing"
-  [[ ${CI:-} == true ]] && exit 1
-  exit 77
-done
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool xprop icewm
 
 seed=7
 E2E_ARGS=(--seed $seed)

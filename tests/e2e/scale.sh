@@ -9,13 +9,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null && continue
-  echo "$tool missing"
-  [[ ${CI:-} == true ]] && exit 1
-  exit 77
-done
 source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
 seed=20261215

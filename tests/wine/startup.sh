@@ -9,9 +9,8 @@ linux_game=$2
 E2E_PROBE=$3
 seed=$4
 out=$5
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
-  { echo "Xvfb or xdotool missing"; [[ ${CI:-} == true ]] && exit 1; exit 77; }
 source "$(dirname "$0")/../e2e/harness.sh"
+e2e_need Xvfb xdotool
 mkdir -p "$out"
 
 launch() {

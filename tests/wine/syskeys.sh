@@ -5,9 +5,8 @@
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
-  { echo "Xvfb or xdotool missing"; [[ ${CI:-} == true ]] && exit 1; exit 77; }
 source "$(dirname "$0")/../e2e/harness.sh"
+e2e_need Xvfb xdotool
 source "$(dirname "$0")/../e2e/screen.sh"
 
 e2e_boot || exit 1
