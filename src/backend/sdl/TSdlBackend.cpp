@@ -4,6 +4,7 @@
 #include "TSdlWindowHost.h"
 #include "TTimerQueue.h"
 #include "X11DisplayLoss.h"
+#include "X11LateWakeup.h"
 #include "X11FullScreen.h"
 #include <SDL.h>
 #include <algorithm>
@@ -112,8 +113,10 @@ TSdlBackend::TSdlBackend()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL leaves a lost X server to Xlib, whose exit() would hang in the
     // window's destructor, waiting for the server that is gone.
-    if (driver && std::strcmp(driver, "x11") == 0)
+    if (driver && std::strcmp(driver, "x11") == 0) {
         InstallX11DisplayLossHandler();
+        InstallX11LateWakeupFilter();
+    }
     // Key presses are all the game reads; composed text would only wake the
     // input method.
     SDL_StopTextInput();
