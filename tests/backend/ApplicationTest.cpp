@@ -63,4 +63,24 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationRunTest, testing::Values(
              "stakora: the window system stopped delivering events: the event system has been shut down\n"}),
     [](const testing::TestParamInfo<TRunCase>& info) { return std::string(info.param.Name); });
 
+// A window host may refer to its form, as the Windows one does for the
+// messages it hands on, so the window goes first, however the program ends.
+TEST(ApplicationTest, TheWindowGoesWhileTheFormIsStillThere)
+{
+    for (const bool runResult : {true, false}) {
+        SCOPED_TRACE(runResult ? "closed" : "events stopped");
+        FakeBackend backend;
+        backend.RunResult = runResult;
+        int formsWhenTheWindowWent = -1;
+        backend.OnWindowFreed = [&] { formsWhenTheWindowWent = TProbeForm::Alive; };
+        ASSERT_TRUE(Application.Initialize(backend, 0));
+        Application.CreateForm(ProbeForm);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Application.Run(), runResult);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(formsWhenTheWindowWent, 1);
+        EXPECT_EQ(TProbeForm::Alive, 0);
+    }
+}
+
 }  // namespace

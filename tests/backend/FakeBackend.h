@@ -2,6 +2,7 @@
 #include "FakeWindowHost.h"
 #include "TBackend.h"
 #include "TForm.h"
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@ public:
         if (!MakeWindow)
             return nullptr;
         const int32_t s = scale > 1 ? scale : 1;
-        return std::make_unique<FakeWindowHost>(screen_.Width / s, screen_.Height / s);
+        auto host = std::make_unique<FakeWindowHost>(screen_.Width / s, screen_.Height / s);
+        host->OnDestroy = OnWindowFreed;
+        return host;
     }
 
     bool Run(TForm& form, TWindowHost&) override
@@ -37,6 +40,7 @@ public:
     bool MakeWindow = true;
     bool RunResult = true;
     std::string Error;
+    std::function<void()> OnWindowFreed;
     int WindowsAsked = 0;
     int Runs = 0;
     int32_t Scale = -1;

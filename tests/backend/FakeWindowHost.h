@@ -1,12 +1,18 @@
 #pragma once
 #include "TWindowHost.h"
+#include <functional>
 #include <vector>
 
 // A window host without a window: it keeps the pixels and remembers what
 // it was asked to show.
 class FakeWindowHost : public TWindowHost {
 public:
-    FakeWindowHost(int32_t width, int32_t height) : bitmap_(width, height) {}
+    FakeWindowHost(int32_t width, int32_t height) { Resize(width, height); }
+    ~FakeWindowHost() override
+    {
+        if (OnDestroy)
+            OnDestroy();
+    }
 
     TBitmap& Surface() override { return bitmap_; }
     void Present(const TRect& rect) override { Presented.push_back(rect); }
@@ -15,11 +21,23 @@ public:
     void SetIcon(const TBitmap&) override {}
     void Close() override { Closed = true; }
 
+    // Gives the window new, black pixels and frees the old ones, as a window
+    // system does when the window's size changes. The new pixels are taken
+    // before the old go, so they never lie where the old ones lay.
+    void Resize(int32_t width, int32_t height)
+    {
+        std::vector<TPixel> next(std::size_t(width) * std::size_t(height), 0);
+        pixels_.swap(next);
+        bitmap_.Wrap(pixels_.data(), width, height, width);
+    }
+
+    std::function<void()> OnDestroy;
     std::vector<TRect> Presented;
     bool CursorVisible = true;
     std::string Caption;
     bool Closed = false;
 
 private:
+    std::vector<TPixel> pixels_;
     TBitmap bitmap_;
 };

@@ -2,6 +2,8 @@
 #include "TControl.h"
 #include "TForm.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,34 @@ TEST_F(FormPaintTest, AHiddenControlNeitherRepaintsNorPresents)
     front.Repaint();
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(host.Presented.empty());
+}
+
+// The window's pixels move when its size changes, while the window stays.
+// Whatever paints next, the form or a control on its own, paints into the
+// new pixels and never into the ones the window has freed.
+TEST_F(FormPaintTest, EveryPaintFollowsTheWindowsPixelsWhenTheyMove)
+{
+    const struct {
+        const char* name;
+        std::function<void()> paint;
+        int x, y;
+        TPixel expected;
+    } cases[] = {
+        {"an opaque control's repaint", [&] { back.Opaque = true; back.Repaint(); }, 6, 6, 0xAA0000},
+        {"an ordinary control's repaint", [&] { front.Repaint(); }, 16, 11, 0x00BB00},
+        {"the form's own canvas", [&] { form.Canvas().FillPixels({1, 1, 2, 2}, 0x445566); }, 1, 1, 0x445566},
+        {"the form's whole paint", [&] { form.PaintAll(); }, 24, 19, 0x00BB00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        back.Opaque = false;
+        form.PaintAll();
+        for (const auto& [w, h] : {std::pair{40, 30}, {50, 40}}) {
+            host.Resize(w, h);
+            c.paint();
+            EXPECT_EQ(At(c.x, c.y), c.expected) << w << " x " << h;
+        }
+    }
 }
 
 TEST_F(FormPaintTest, PresentIsCutToTheWindow)
