@@ -50,17 +50,24 @@ bool TApplication::Run()
     mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
     if (!backend_->Run(*mainForm_, *window_))
         return Fail("the window system stopped delivering events" + Reason(*backend_));
-    // The window frees what it owns while the window system is still up.
-    mainForm_.reset();
-    window_.reset();
+    Free();
     return true;
+}
+
+void TApplication::Free()
+{
+    // The window goes first, as its host may refer to the form until then,
+    // and it frees what it owns while the window system is still up; the
+    // form's timers must go before the timer queue does at exit.
+    if (mainForm_)
+        mainForm_->AttachHost(nullptr);
+    window_.reset();
+    mainForm_.reset();
 }
 
 bool TApplication::Fail(const std::string& line)
 {
     std::fprintf(stderr, "stakora: %s\n", line.c_str());
-    // The form's timers must go before the timer queue does at exit.
-    mainForm_.reset();
-    window_.reset();
+    Free();
     return false;
 }

@@ -35,9 +35,10 @@ public:
     TScreen MinimumScreen;
 
 private:
-    // Writes the line, frees the form while the window system is still up,
-    // and returns false.
+    // Writes the line, frees the window and the form while the window system
+    // is still up, and returns false.
     bool Fail(const std::string& line);
+    void Free();
 
     TBackend* backend_ = nullptr;
     int32_t scale_ = 1;

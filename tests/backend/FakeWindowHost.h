@@ -19,7 +19,6 @@ public:
     void SetCursorVisible(bool visible) override { CursorVisible = visible; }
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void SetIcon(const TBitmap&) override {}
-    void Close() override { Closed = true; }
 
     // Gives the window new, black pixels and frees the old ones, as a window
     // system does when the window's size changes. The new pixels are taken
@@ -35,7 +34,6 @@ public:
     std::vector<TRect> Presented;
     bool CursorVisible = true;
     std::string Caption;
-    bool Closed = false;
 
 private:
     std::vector<TPixel> pixels_;

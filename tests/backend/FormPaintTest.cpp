@@ -165,9 +165,12 @@ TEST_F(FormPaintTest, TheHostTakesCaptionAndPointer)
     EXPECT_FALSE(h.CursorVisible);
     other.SetCursor(crDefault);
     EXPECT_TRUE(h.CursorVisible);
+    other.Present({0, 0, 4, 4});
     other.Close();
     EXPECT_TRUE(other.Closed());
-    EXPECT_TRUE(h.Closed);
+    // A closed form's window is on its way out and shows nothing more.
+    other.Present({0, 0, 4, 4});
+    EXPECT_EQ(h.Presented, (std::vector<TRect>{{0, 0, 4, 4}}));
 }
 
 // A form let go of its window paints into pixels of its own, never into the

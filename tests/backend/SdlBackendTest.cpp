@@ -1,4 +1,5 @@
 #include "KeyCodes.h"
+#include "TControl.h"
 #include "TForm.h"
 #include "TSdlBackend.h"
 #include "TSdlWindowHost.h"
@@ -107,6 +108,16 @@ protected:
         form.AttachHost(host.get());
     }
 
+    // Replaces the window with a framed one of the form at the given size.
+    void RehostFramed(int32_t width, int32_t height, int32_t scale)
+    {
+        form.BorderStyle = bsSizeable;
+        form.WindowState = wsNormal;
+        form.Width = width;
+        form.Height = height;
+        Rehost(scale);
+    }
+
     std::unique_ptr<TSdlBackend> backend;
     std::unique_ptr<TSdlWindowHost> host;
     TScreen screen;
@@ -161,11 +172,7 @@ TEST_F(SdlBackendTest, AScaledWindowShowsEachPixelOfTheFormAsABlock)
 
 TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
 {
-    form.BorderStyle = bsSizeable;
-    form.WindowState = wsNormal;
-    form.Width = 200;
-    form.Height = 150;
-    Rehost(2);
+    RehostFramed(200, 150, 2);
     const uint32_t flags = SDL_GetWindowFlags(host->Window());
     EXPECT_FALSE(flags & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN));
     int w = 0, h = 0;
@@ -173,6 +180,36 @@ TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
     EXPECT_EQ(w, 400);
     EXPECT_EQ(h, 300);
     EXPECT_EQ(host->Surface().Width(), 200);
+}
+
+// Fills its rectangle with the colour it is given.
+class Patch : public TControl {
+public:
+    explicit Patch(TForm* form) : TControl(form) { SetParent(form); }
+    void Paint() override { Canvas().FillPixels(Canvas().ClipRect(), Colour); }
+    TPixel Colour = 0;
+};
+
+// A window manager may apply full screen late, or the screen's mode may
+// change: the window's size changes and SDL gives it a new surface, which
+// every paint from then on must go to, a control's own repaint too.
+TEST_F(SdlBackendTest, AScaledWindowThatChangesSizeIsPaintedInItsNewSurface)
+{
+    RehostFramed(200, 150, 2);
+    Patch patch(&form);
+    patch.SetBounds(3, 4, 5, 6);
+    patch.Opaque = true;
+    form.PaintAll();
+    form.Present({0, 0, INT32_MAX, INT32_MAX});
+    SDL_SetWindowSize(host->Window(), 500, 360);
+    for (const TPixel colour : {TPixel(0x112233), TPixel(0xABCDEF)}) {
+        patch.Colour = colour;
+        patch.Repaint();
+    }
+    EXPECT_EQ(host->Surface().Width(), 250);
+    for (const auto& [x, y] : {std::pair{6, 8}, {15, 19}})
+        EXPECT_EQ(WindowPixel(x, y), 0xABCDEFu) << x << "," << y;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
@@ -200,7 +237,7 @@ TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
     backend->Run(form, *host);
-    EXPECT_TRUE(host->Closed());
+    EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys.size(), 1u);
     // The key pressed after closing stays in the queue; take it out for the next test.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

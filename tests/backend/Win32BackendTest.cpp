@@ -171,7 +171,6 @@ TEST_F(Win32BackendTest, AltF4ClosesTheFormThroughTheCloseRequest)
         closedByRequest = form.Closed();
     }
     EXPECT_TRUE(closedByRequest);
-    EXPECT_TRUE(host->Closed());
     EXPECT_EQ(keys, (Keys{{VK_F4, ssAlt}}));
 }
 
@@ -202,7 +201,7 @@ TEST_F(Win32BackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     Post(WM_KEYDOWN, vkEscape);
     Post(WM_KEYDOWN, vkReturn);
     backend->Run(form, *host);
-    EXPECT_TRUE(host->Closed());
+    EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (Keys{{vkEscape, 0}}));
 }
 

@@ -1,14 +1,13 @@
 #include "TSdlBackend.h"
+#include "EventLoopPass.h"
 #include "SdlKeyMap.h"
 #include "TForm.h"
 #include "TSdlWindowHost.h"
-#include "TTimerQueue.h"
+#include "TWindowPlacement.h"
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
 #include <SDL.h>
-#include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -141,24 +140,20 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
     SDL_Rect b{};
     if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
         return nullptr;
-    const bool fullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
+    const TWindowPlacement p = PlaceWindow(form, {b.w, b.h}, scale);
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool x11 = driver && std::strcmp(driver, "x11") == 0;
-    uint32_t flags = form.BorderStyle == bsNone ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
-    if (fullScreen) {
-        // The desktop's own full-screen state, not a mode switch: a window
-        // manager then keeps its panels below the window, and a Wayland
-        // compositor, where a window cannot place itself, gives it the output.
-        // On X11 the screen-sized window is marked before it maps.
+    uint32_t flags = p.Bordered ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+    // The desktop's own full-screen state, not a mode switch: a window
+    // manager then keeps its panels below the window, and a Wayland
+    // compositor, where a window cannot place itself, gives it the output.
+    // On X11 the screen-sized window is marked before it maps.
+    if (p.FullScreen)
         flags |= x11 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        if (form.WindowState == wsMaximized)
-            flags |= SDL_WINDOW_MAXIMIZED;
-        const int64_t s = std::max(1, scale);
-        b = {int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)),
-             int(std::clamp<int64_t>(form.Width * s, 1, b.w)), int(std::clamp<int64_t>(form.Height * s, 1, b.h))};
-    }
-    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, flags);
+    if (p.Maximized)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x + p.Client.Left, b.y + p.Client.Top, p.Client.Width(),
+                                     p.Client.Height(), flags);
     if (!w)
         return nullptr;
     if (flags & SDL_WINDOW_HIDDEN) {
@@ -168,16 +163,11 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
-int TSdlBackend::Wait(SDL_Event& event)
+int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
-    const auto deadline = TTimerQueue::Instance().NextDeadline();
-    if (!deadline)
+    if (sleep == kSleepUntilEvent)
         return SDL_WaitEvent(&event) == 1 ? 1 : -1;
-    const auto left = *deadline - TTimerQueue::Instance().Now();
-    // Rounded up, so that we never wake just before a deadline and spin.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    const int got = ms <= 0 ? SDL_PollEvent(&event)
-                            : SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    const int got = sleep == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, sleep);
     // A timeout and an error look alike here. The error that matters is an
     // event queue that has been shut down, and SDL can tell us that; the
     // timers would otherwise tick on in a game nobody can reach.
@@ -211,25 +201,24 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
 
 std::string TSdlBackend::LastError() const { return SDL_GetError(); }
 
-bool TSdlBackend::Run(TForm& form, TWindowHost& window)
+bool TSdlBackend::Run(TForm& form, TWindowHost&)
 {
-    const auto* host = dynamic_cast<const TSdlWindowHost*>(&window);
-    auto open = [&] { return !form.Closed() && !(host && host->Closed()); };
-    while (open()) {
+    int32_t sleep = SleepUntilNextTimer();
+    while (!form.Closed()) {
         SDL_Event event;
-        const int got = Wait(event);
+        const int got = Wait(event, sleep);
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
             return false;
         }
-        if (got > 0) {
+        sleep = EventLoopPass(form, [&] {
+            if (got == 0)
+                return;
             Dispatch(form, event);
-            while (open() && SDL_PollEvent(&event))
+            while (!form.Closed() && SDL_PollEvent(&event))
                 Dispatch(form, event);
-        }
-        if (open())
-            TTimerQueue::Instance().FireDue();
+        });
     }
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "TBackend.h"
 
-class TSdlWindowHost;
 union SDL_Event;
 
 // The window system on Linux desktops (X11, Wayland) and elsewhere SDL runs.
@@ -17,9 +16,10 @@ public:
     std::string LastError() const override;
 
 private:
-    // Waits for the next event or timer deadline: 1 with an event, 0 when a
-    // timer is due, -1 when SDL can deliver no more events.
-    int Wait(SDL_Event& event);
+    // Waits for the next event for at most sleep milliseconds (or without
+    // end, for kSleepUntilEvent): 1 with an event, 0 when the time is up, -1
+    // when SDL can deliver no more events.
+    int Wait(SDL_Event& event, int32_t sleep);
     void Dispatch(TForm& form, const SDL_Event& event);
 
     bool ok_ = false;

@@ -1,9 +1,8 @@
 #include "TWin32Backend.h"
+#include "EventLoopPass.h"
 #include "TForm.h"
-#include "TTimerQueue.h"
 #include "TWin32WindowHost.h"
-#include <algorithm>
-#include <chrono>
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -45,25 +44,16 @@ std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t sc
 {
     if (!ok_)
         return nullptr;
-    const TScreen s = PrimaryScreen();
     // A full-screen form is a borderless popup exactly over the primary
     // monitor, which always has its top-left corner at the origin; no mode
-    // switch, so other windows can still come to the front. Any other form
-    // gets a window of its own size, scaled, in the middle of the screen.
-    RECT r{0, 0, s.Width, s.Height};
-    DWORD style = WS_POPUP;
-    if (form.BorderStyle != bsNone || form.WindowState != wsMaximized) {
-        const int64_t k = std::max(1, scale);
-        const LONG w = LONG(std::clamp<int64_t>(form.Width * k, 1, s.Width));
-        const LONG h = LONG(std::clamp<int64_t>(form.Height * k, 1, s.Height));
-        r = {(s.Width - w) / 2, (s.Height - h) / 2, (s.Width - w) / 2 + w, (s.Height - h) / 2 + h};
-        if (form.BorderStyle != bsNone) {
-            style = WS_OVERLAPPEDWINDOW;
-            AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
-        }
-        if (form.WindowState == wsMaximized)
-            style |= WS_MAXIMIZE;
-    }
+    // switch, so other windows can still come to the front.
+    const TWindowPlacement p = PlaceWindow(form, PrimaryScreen(), scale);
+    RECT r{p.Client.Left, p.Client.Top, p.Client.Right, p.Client.Bottom};
+    DWORD style = p.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
+    if (p.Bordered)
+        AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
+    if (p.Maximized)
+        style |= WS_MAXIMIZE;
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
@@ -141,12 +131,10 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     return DefWindowProcW(hwnd, msg, wparam, lparam);
 }
 
-bool TWin32Backend::Open(const TForm& form) const { return !form.Closed() && !(host_ && host_->Closed()); }
-
 void TWin32Backend::Dispatch(TForm& form)
 {
     MSG msg;
-    while (Open(form) && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!form.Closed() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             form.Close();
             return;
@@ -159,27 +147,20 @@ void TWin32Backend::Dispatch(TForm& form)
 
 bool TWin32Backend::Pump(TForm& form)
 {
-    Dispatch(form);
-    if (Open(form))
-        TTimerQueue::Instance().FireDue();
-    return Open(form);
+    EventLoopPass(form, [&] { Dispatch(form); });
+    return !form.Closed();
 }
 
-bool TWin32Backend::Run(TForm& form, TWindowHost& window)
+bool TWin32Backend::Run(TForm& form, TWindowHost&)
 {
-    host_ = dynamic_cast<const TWin32WindowHost*>(&window);
-    while (Pump(form)) {
-        DWORD timeout = INFINITE;
-        if (const auto deadline = TTimerQueue::Instance().NextDeadline()) {
-            const auto left = *deadline - TTimerQueue::Instance().Now();
-            // Rounded up, so that we never wake just before a deadline and spin.
-            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-            timeout = ms <= 0 ? 0 : DWORD(std::min<long long>(ms, INFINITE - 1));
-        }
-        if (timeout != 0)
-            MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    for (;;) {
+        const int32_t sleep = EventLoopPass(form, [&] { Dispatch(form); });
+        if (form.Closed())
+            break;
+        if (sleep != 0)
+            MsgWaitForMultipleObjectsEx(0, nullptr, sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
     }
-    host_ = nullptr;
     // Windows always delivers messages; the loop ends only with the form.
     return true;
 }
