@@ -4,11 +4,15 @@
 #include "PictureCodec.h"
 #include "TBoard.h"
 #include "TScreen.h"
+#include <algorithm>
 #include <string>
 
 TFormMain* FormMain = nullptr;
 
 namespace {
+
+// The height of one tile set's row in the tile sheet.
+constexpr int32_t kTileRow = 25;
 
 // Records the first picture that does not decode: the window cannot work
 // without any of them, and a blank wall would hide the fault.
@@ -118,10 +122,17 @@ void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
 
 void TFormMain::FormPaint(TObject*)
 {
-    const TBitmap& sheet = Image->Picture();
-    if (sheet.Width() <= 0 || sheet.Height() <= 0)
+    // The wall is copies of the sheet, each of whose rows shows the first
+    // tile set: the other sets are drawn to stand out as bricks, and would
+    // make the wall busy. The bricks' own set does not change it.
+    TBitmap& sheet = Image->Picture();
+    const int32_t w = sheet.Width();
+    const int32_t h = sheet.Height();
+    if (w <= 0 || h <= 0)
         return;
-    for (int32_t y = 0; y < Height; y += sheet.Height())
-        for (int32_t x = 0; x < Width; x += sheet.Width())
-            Canvas().Draw(x, y, sheet);
+    const int32_t row = std::min(h, kTileRow);
+    for (int32_t y = 0; y < Height; y += h)
+        for (int32_t x = 0; x < Width; x += w)
+            for (int32_t r = 0; r < h; r += row)
+                BitBlt(&Canvas(), x, y + r, w, std::min(row, h - r), &sheet.Canvas(), 0, 0, SRCCOPY);
 }

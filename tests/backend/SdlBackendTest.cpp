@@ -1,4 +1,5 @@
 #include "KeyCodes.h"
+#include "LoopWatchdog.h"
 #include "TControl.h"
 #include "TForm.h"
 #include "TSdlBackend.h"
@@ -89,6 +90,13 @@ protected:
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
+    }
+
+    // The backend's loop, which must end by itself in every test.
+    void RunLoop()
+    {
+        LoopWatchdog watchdog("the SDL backend's event loop", LoopWatchdog::Limit, PushQuit);
+        backend->Run(form, *host);
     }
 
     TPixel WindowPixel(int x, int y)
@@ -221,7 +229,7 @@ TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
     PushKey(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION);
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL);
     PushQuit();
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
                         {vk2, ssShift}, {vkNumpad1, 0}, {vkLeft, 0}, {vkApps, 0}, {vkEscape, ssCtrl}}));
@@ -236,7 +244,7 @@ TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     };
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys.size(), 1u);
     // The key pressed after closing stays in the queue; take it out for the next test.
@@ -254,7 +262,7 @@ TEST_F(SdlBackendTest, AnExposureRepaintsTheWholeWindow)
     e.window.windowID = SDL_GetWindowID(host->Window());
     SDL_PushEvent(&e);
     PushQuit();
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_GE(paints, 1);
     EXPECT_EQ(WindowPixel(screen.Width / 2, screen.Height / 2), MakePixel(10, 20, 30));
 }
@@ -268,7 +276,7 @@ TEST_F(SdlBackendTest, TimersTickInsideTheLoop)
         if (++ticks == 3)
             form.Close();
     };
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_EQ(ticks, 3);
 }
 

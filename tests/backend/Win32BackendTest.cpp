@@ -1,4 +1,5 @@
 #include "KeyCodes.h"
+#include "LoopWatchdog.h"
 #include "TForm.h"
 #include "TTimer.h"
 #include "TWin32Backend.h"
@@ -73,6 +74,15 @@ protected:
     {
         for (int i = 0; i < 100 && keys.size() < count && backend->Pump(form); ++i)
             MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+
+    // The backend's loop, which must end by itself in every test.
+    void RunLoop()
+    {
+        const HWND window = host->Window();
+        LoopWatchdog watchdog("the Windows backend's message loop", LoopWatchdog::Limit,
+                              [window] { PostMessageW(window, WM_CLOSE, 0, 0); });
+        backend->Run(form, *host);
     }
 
     TPixel ScreenPixel(int x, int y)
@@ -180,7 +190,7 @@ class Win32CloseRequestTest : public Win32BackendTest, public ::testing::WithPar
 TEST_P(Win32CloseRequestTest, ClosesTheFormAndEndsTheLoop)
 {
     PostMessageW(host->Window(), GetParam().first, GetParam().second, 0);
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     // The window itself goes only with the host, after the loop.
     EXPECT_TRUE(IsWindow(host->Window()));
@@ -200,7 +210,7 @@ TEST_F(Win32BackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     };
     Post(WM_KEYDOWN, vkEscape);
     Post(WM_KEYDOWN, vkReturn);
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (Keys{{vkEscape, 0}}));
 }
@@ -214,7 +224,7 @@ TEST_F(Win32BackendTest, TimersTickInsideTheLoop)
         if (++ticks == 3)
             form.Close();
     };
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_EQ(ticks, 3);
 }
 
