@@ -17,9 +17,10 @@ exe=$STAKORA_EXE
 # check NAME WANT STDERR-LINE BOXPROBE-ARG...: boxprobe's output must be WANT,
 # a shell pattern, and stderr must hold the line unless it is empty.
 check() {
-  local name=$1 want=$2 line=$3 got
+  local name=$1 want=$2 line=$3 got detached=()
   shift 3
-  got=$(wine "$boxprobe" 60 "$@" 2>"$E2E_DIR/err" | tr -d '\r')
+  [[ $1 == --detached ]] && { detached=(--detached); shift; }
+  got=$(wine "$boxprobe" "${detached[@]}" 60 "$@" 2>"$E2E_DIR/err" | tr -d '\r')
   # shellcheck disable=SC2053
   [[ $got == $want ]] || e2e_fail "$name: boxprobe says
 $got
@@ -49,12 +50,12 @@ fi
 
 # With standard streams the command line answers on them and shows no box.
 check "--version" "stakora $version"$'\nno box\nexit 0' "" "$exe" --version
-check "--help" $'Usage: stakora [OPTION]...\n*\nno box\nexit 0' "" "$exe" --help
+check "--help" $'Usage: stakora \\[OPTION\\]...\n*\nno box\nexit 0' "" "$exe" --help
 wrong="stakora: unknown option '--bogus' (stakora --help lists the options)"
 check "--bogus" $'no box\nexit 2' "$wrong" "$exe" --bogus
 # Without them, as from Explorer, the same words come in a box.
 check "--version from Explorer" $'title: Stakora\ntext: stakora '"$version"$'\nexit 0' "" --detached "$exe" --version
-check "--help from Explorer" $'title: Stakora\ntext: Usage: stakora [OPTION]... | A falling-block puzzle game*\nexit 0' "" \
+check "--help from Explorer" $'title: Stakora\ntext: Usage: stakora \\[OPTION\\]... | A falling-block puzzle game*\nexit 0' "" \
   --detached "$exe" --help
 check "--bogus from Explorer" $'title: Stakora\ntext: '"$wrong"$'\nexit 2' "" --detached "$exe" --bogus
 exit $E2E_FAILED
