@@ -53,6 +53,7 @@ TFormMain::TFormMain()
     OnShow = [this](TObject* s) { FormShow(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 
     Image = MakeImage(this, false, TileSheetBmp(), "the tile sheet");
     // The title lies behind the frames: on a short screen the frames and the
@@ -118,6 +119,14 @@ void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
     default: break;
     }
     Board->HandleKey(sender, key, shift);
+}
+
+// A game left running behind another window would fall on where the player
+// cannot see it and top out, so it pauses; the player resumes it with Enter.
+void TFormMain::FormDeactivate(TObject*)
+{
+    if (Board->Pause())
+        Board->Repaint();
 }
 
 void TFormMain::FormPaint(TObject*)

@@ -34,6 +34,7 @@ public:
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+    void FormDeactivate(TObject* sender);
     void FormPaint(TObject* sender);
 };
 

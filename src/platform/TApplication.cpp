@@ -1,6 +1,7 @@
 #include "TApplication.h"
 #include "ScalePixels.h"
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -10,6 +11,8 @@ std::string Reason(const TBackend& backend)
     const std::string why = backend.LastError();
     return why.empty() ? why : ": " + why;
 }
+
+std::string Size(const TScreen& s) { return std::to_string(s.Width) + " x " + std::to_string(s.Height); }
 
 }  // namespace
 
@@ -24,9 +27,8 @@ bool TApplication::Initialize(TBackend& backend, int32_t scale)
     // Unscaled, the game runs on any screen, running off a small one as it
     // always has; only an enlargement must leave it room.
     if (s < 1 || (s > 1 && (logical.Width < MinimumScreen.Width || logical.Height < MinimumScreen.Height))) {
-        std::fprintf(stderr, "stakora: scale %d leaves %d x %d pixels of the %d x %d screen; the game needs %d x %d\n",
-                     int(s), int(logical.Width), int(logical.Height), int(physical.Width), int(physical.Height),
-                     int(MinimumScreen.Width), int(MinimumScreen.Height));
+        backend.ShowFailure("scale " + std::to_string(s) + " leaves " + Size(logical) + " pixels of the " +
+                            Size(physical) + " screen; the game needs " + Size(MinimumScreen));
         return false;
     }
     backend_ = &backend;
@@ -65,9 +67,13 @@ void TApplication::Free()
     mainForm_.reset();
 }
 
-bool TApplication::Fail(const std::string& line)
+bool TApplication::Fail(std::string line)
 {
-    std::fprintf(stderr, "stakora: %s\n", line.c_str());
+    // The window goes before a message box about it comes up.
     Free();
+    if (backend_)
+        backend_->ShowFailure(line);
+    else
+        std::fprintf(stderr, "stakora: %s\n", line.c_str());
     return false;
 }

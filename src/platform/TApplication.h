@@ -10,7 +10,7 @@ public:
     // The form lays itself out on the logical screen: the primary screen
     // divided by a whole scale, where 0 asks for DefaultScale. A scale above 1
     // that leaves a logical screen smaller than MinimumScreen is refused with
-    // one line on stderr: the game would not fit on it.
+    // the backend's ShowFailure: the game would not fit on it.
     bool Initialize(TBackend& backend, int32_t scale = 0);
 
     // The reference is set before the form's creation handler runs, so code
@@ -24,9 +24,9 @@ public:
         mainForm_->DoCreate();
     }
 
-    // Shows the main form and runs until it closes. False, after one line
-    // on stderr, when the form could not be created, the window could not
-    // be made, or the window system stopped delivering events.
+    // Shows the main form and runs until it closes. False, after the
+    // backend's ShowFailure, when the form could not be created, the window
+    // could not be made, or the window system stopped delivering events.
     bool Run();
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
@@ -35,9 +35,10 @@ public:
     TScreen MinimumScreen;
 
 private:
-    // Writes the line, frees the window and the form while the window system
-    // is still up, and returns false.
-    bool Fail(const std::string& line);
+    // Frees the window and the form while the window system is still up,
+    // shows the line, and returns false. The line is a copy, as it may be
+    // the form's own.
+    bool Fail(std::string line);
     void Free();
 
     TBackend* backend_ = nullptr;

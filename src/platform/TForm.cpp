@@ -59,10 +59,18 @@ void TForm::DoShow()
         OnShow(this);
 }
 
-void TForm::KeyDown(uint16_t key, TShiftState shift)
+void TForm::KeyDown(uint16_t key, TShiftState shift, bool repeat)
 {
+    if (repeat)
+        shift |= ssRepeat;
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
+}
+
+void TForm::Deactivate()
+{
+    if (OnDeactivate)
+        OnDeactivate(this);
 }
 
 void TForm::PaintRegion(const TRect& region)

@@ -46,6 +46,7 @@ public:
     std::function<void(TObject* sender)> OnShow;
     std::function<void(TObject* sender)> OnPaint;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
+    std::function<void(TObject* sender)> OnDeactivate;
 
     TCanvas& Canvas();
     // What the form and its controls draw into. The host's surface may be
@@ -57,7 +58,11 @@ public:
     void DoCreate();
     void AttachHost(TWindowHost* host);
     void DoShow();
-    void KeyDown(uint16_t key, TShiftState shift);
+    // A key the platform repeats while it is held comes with repeat set, and
+    // reaches OnKeyDown with ssRepeat in its shift state.
+    void KeyDown(uint16_t key, TShiftState shift, bool repeat = false);
+    // The window lost the focus or was hidden.
+    void Deactivate();
 
     // Paints the background, OnPaint and the controls back to front, cut to region.
     void PaintRegion(const TRect& region);

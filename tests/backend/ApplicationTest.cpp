@@ -2,6 +2,8 @@
 #include "TApplication.h"
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,9 +44,22 @@ TEST_P(ApplicationRunTest, SaysWhatFailedAndEndsBadly)
     ASSERT_TRUE(Application.Initialize(backend, 0));
     Application.CreateForm(ProbeForm);
     ProbeForm->CreateError = c.CreateError;
+    // A message box about the failure must not come up while the window is
+    // still there: its own loop would deliver the window's messages to a
+    // game that has stopped.
+    int aliveAtFailure = -1;
+    backend.OnFailure = [&] { aliveAtFailure = TProbeForm::Alive; };
     testing::internal::CaptureStderr();
     const bool ok = Application.Run();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Stderr);
+    const std::string prefix = "stakora: ";
+    if (c.Stderr.empty()) {
+        EXPECT_TRUE(backend.Failures.empty());
+    } else {
+        const std::string line = c.Stderr.substr(prefix.size(), c.Stderr.size() - prefix.size() - 1);
+        EXPECT_EQ(backend.Failures, std::vector<std::string>{line});
+        EXPECT_EQ(aliveAtFailure, 0);
+    }
     EXPECT_EQ(ok, c.Ok);
     EXPECT_EQ(backend.WindowsAsked, c.WindowsAsked);
     EXPECT_EQ(backend.Runs, c.Runs);

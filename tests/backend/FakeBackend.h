@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A window system of a given screen that is told how to fail: it makes a
 // FakeWindowHost of the logical screen unless MakeWindow is false, remembers
@@ -37,6 +38,16 @@ public:
 
     std::string LastError() const override { return Error; }
 
+    // Keeps each line the player is told, and writes it as every backend
+    // does; OnFailure runs as it is told.
+    void ShowFailure(const std::string& line) override
+    {
+        Failures.push_back(line);
+        if (OnFailure)
+            OnFailure();
+        TBackend::ShowFailure(line);
+    }
+
     bool MakeWindow = true;
     bool RunResult = true;
     std::string Error;
@@ -44,6 +55,8 @@ public:
     int WindowsAsked = 0;
     int Runs = 0;
     int32_t Scale = -1;
+    std::vector<std::string> Failures;
+    std::function<void()> OnFailure;
 
 private:
     TScreen screen_;

@@ -75,13 +75,23 @@ protected:
         backend.reset();
     }
 
-    static void PushKey(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE)
+    static void PushKey(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE, uint8_t repeat = 0)
     {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
+        e.key.repeat = repeat;
         e.key.keysym.scancode = scancode;
         e.key.keysym.sym = keycode;
         e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    void PushWindowEvent(SDL_WindowEventID event)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(host->Window());
         SDL_PushEvent(&e);
     }
 
@@ -233,6 +243,50 @@ TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
     EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
                         {vk2, ssShift}, {vkNumpad1, 0}, {vkLeft, 0}, {vkApps, 0}, {vkEscape, ssCtrl}}));
+}
+
+// SDL marks the presses the window system repeats for a held key; the form
+// gets them with ssRepeat, beside the modifiers.
+TEST_F(SdlBackendTest, RepeatedKeysReachTheFormMarked)
+{
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 1);
+    PushKey(SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LSHIFT, 1);
+    PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, 2);
+    PushQuit();
+    backend->Run(form, *host);
+    EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
+                        {vkEscape, 0}, {vkEscape, ssRepeat}, {vkLeft, ssShift | ssRepeat}, {vkReturn, ssRepeat}}));
+}
+
+// The window losing the keyboard focus deactivates the form, as minimising
+// or hiding it also takes the focus; the other window events do not.
+TEST_F(SdlBackendTest, LosingTheFocusDeactivatesTheForm)
+{
+    const struct {
+        SDL_WindowEventID event;
+        int deactivations;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, 1}, {SDL_WINDOWEVENT_FOCUS_GAINED, 0}, {SDL_WINDOWEVENT_SHOWN, 0},
+        {SDL_WINDOWEVENT_ENTER, 0},      {SDL_WINDOWEVENT_LEAVE, 0},        {SDL_WINDOWEVENT_MOVED, 0},
+    };
+    form.AttachHost(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.event));
+        // A form of its own for each event, as the loop ends by closing it.
+        TForm probe;
+        probe.AttachHost(host.get());
+        int deactivations = 0;
+        probe.OnDeactivate = [&](TObject* sender) {
+            EXPECT_EQ(sender, &probe);
+            ++deactivations;
+        };
+        PushWindowEvent(c.event);
+        PushQuit();
+        backend->Run(probe, *host);
+        EXPECT_EQ(deactivations, c.deactivations);
+        probe.AttachHost(nullptr);
+    }
 }
 
 TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)

@@ -136,7 +136,9 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
     constexpr LPARAM alt = LPARAM(1) << 29;
     const KeyCase cases[] = {
         {"an arrow", WM_KEYDOWN, vkLeft, 0, 0},
-        {"an auto-repeated arrow", WM_KEYDOWN, vkDown, 0, repeat},
+        {"an auto-repeated arrow", WM_KEYDOWN, vkDown, ssRepeat, repeat},
+        {"an auto-repeated Esc", WM_KEYDOWN, vkEscape, ssRepeat, repeat},
+        {"an auto-repeated Alt+Enter", WM_SYSKEYDOWN, vkReturn, ssAlt | ssRepeat, alt | repeat},
         {"Shift+2 stays the digit key", WM_KEYDOWN, vk2, ssShift, 0},
         {"a keypad digit keeps its own code", WM_KEYDOWN, vkNumpad0 + 1, ssCtrl, 0},
         {"Alt+1 comes as a system key", WM_SYSKEYDOWN, vk1, ssAlt, alt},
@@ -147,12 +149,49 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         keys.clear();
-        SetModifiers(c.shift);
+        SetModifiers(TShiftState(c.shift & ~ssRepeat));
         Post(c.msg, c.key, c.extra);
         PumpKeys(1);
         EXPECT_EQ(keys, (Keys{{c.key, c.shift}}));
         EXPECT_FALSE(form.Closed());
     }
+}
+
+// Another window coming to the front deactivates the form; the window
+// becoming active again does not.
+TEST_F(Win32BackendTest, BecomingInactiveDeactivatesTheForm)
+{
+    const struct {
+        const char* name;
+        WPARAM state;
+        int deactivations;
+    } cases[] = {
+        {"inactive", WA_INACTIVE, 1},
+        {"inactive and minimised", MAKEWPARAM(WA_INACTIVE, 1), 1},
+        {"active", WA_ACTIVE, 0},
+        {"clicked active", WA_CLICKACTIVE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int deactivations = 0;
+        form.OnDeactivate = [&](TObject* sender) {
+            EXPECT_EQ(sender, &form);
+            ++deactivations;
+        };
+        SendMessageW(host->Window(), WM_ACTIVATE, c.state, 0);
+        EXPECT_EQ(deactivations, c.deactivations);
+    }
+    // A real switch to another window, as the window system makes it.
+    int deactivations = 0;
+    form.OnDeactivate = [&](TObject*) { ++deactivations; };
+    SetForegroundWindow(host->Window());
+    HWND other = CreateWindowExW(0, L"STATIC", L"Elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    backend->Pump(form);
+    EXPECT_EQ(deactivations, 1);
+    DestroyWindow(other);
 }
 
 TEST_F(Win32BackendTest, AltAndF10OpenNoMenuAndTheNextKeyFollowsAtOnce)

@@ -188,11 +188,13 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             form.PaintAll();
             form.Present({0, 0, INT32_MAX, INT32_MAX});
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            form.Deactivate();
         }
         break;
     case SDL_KEYDOWN:
         if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))
-            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod));
+            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod), e.key.repeat != 0);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "TWin32Backend.h"
 #include "EventLoopPass.h"
+#include "ShowText.h"
 #include "TForm.h"
 #include "TWin32WindowHost.h"
 #include "TWindowPlacement.h"
@@ -87,8 +88,9 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const TShiftState shift = ShiftState();
+        // Bit 30 is set when the key was already down: a repeat while held.
         if (!form.Closed())
-            form.KeyDown(uint16_t(wparam), shift);
+            form.KeyDown(uint16_t(wparam), shift, (lparam & (LPARAM(1) << 30)) != 0);
         // Alt+F4 asks to close the window, which then takes the path of
         // every other close request. Other keys with Alt, and F10, would
         // open the window menu, which this window does not have.
@@ -104,6 +106,11 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == SC_KEYMENU)
             return 0;
+        break;
+    case WM_ACTIVATE:
+        // Another window came to the front, or this one was minimised.
+        if (LOWORD(wparam) == WA_INACTIVE && !form.Closed())
+            form.Deactivate();
         break;
     case WM_CLOSE:
         form.Close();
@@ -130,6 +137,8 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     }
     return DefWindowProcW(hwnd, msg, wparam, lparam);
 }
+
+void TWin32Backend::ShowFailure(const std::string& line) { ShowFailureLine(line); }
 
 void TWin32Backend::Dispatch(TForm& form)
 {

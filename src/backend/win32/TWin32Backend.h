@@ -17,6 +17,7 @@ public:
     TScreen PrimaryScreen() override;
     std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override;
     bool Run(TForm& form, TWindowHost& window) override;
+    void ShowFailure(const std::string& line) override;
 
     // Delivers the messages already queued and the timers already due, and
     // returns at once; true while the form is open.
