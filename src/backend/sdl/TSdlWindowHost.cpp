@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <vector>
 
-TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), pixels_(scale) {}
+TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), pixels_(scale) { Acquire(); }
 
 TSdlWindowHost::~TSdlWindowHost() { SDL_DestroyWindow(window_); }
 
