@@ -121,12 +121,14 @@ wr_lnk() {
   echo "index=$index"
 }
 
-# Wine fills in the machine's network cards when a program first asks,
-# which is no program's doing, so those keys are left out.
+# Wine fills in the machine's network cards when a program first asks, and
+# keeps settings of its own (the desktop's colours among them) under
+# Software\Wine, which is no program's doing, so those keys are left out.
 wr_reg_export() {
   local file=$E2E_DIR/export.reg
   wine reg export "$1" "$file" /y >/dev/null 2>&1 || return 1
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk '/^\[/ { skip = /\\NetworkCards(\\|\])/ } !skip'
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' |
+    awk '/^\[/ { skip = /\\NetworkCards(\\|\])/ || /^\[HKEY_CURRENT_USER\\Software\\Wine(\\|\])/ } !skip'
 }
 
 wr_files() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort); }
