@@ -11,6 +11,19 @@ std::string Reason(const TBackend& backend)
     return why.empty() ? why : ": " + why;
 }
 
+TScreen Logical(TScreen physical, int32_t scale)
+{
+    return {scale > 0 ? physical.Width / scale : 0, scale > 0 ? physical.Height / scale : 0};
+}
+
+void SayTooSmall(int32_t scale, TScreen physical, TScreen minimum, const char* outcome)
+{
+    const TScreen logical = Logical(physical, scale);
+    std::fprintf(stderr, "stakora: scale %d leaves %d x %d pixels of the %d x %d screen; the game needs %d x %d%s\n",
+                 int(scale), int(logical.Width), int(logical.Height), int(physical.Width), int(physical.Height),
+                 int(minimum.Width), int(minimum.Height), outcome);
+}
+
 }  // namespace
 
 TScreen Screen;
@@ -20,18 +33,55 @@ bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
     const TScreen physical = backend.PrimaryScreen();
     const int32_t s = scale == 0 ? DefaultScale(physical.Width, physical.Height) : scale;
-    const TScreen logical{s > 0 ? physical.Width / s : 0, s > 0 ? physical.Height / s : 0};
-    // Unscaled, the game runs on any screen, running off a small one as it
-    // always has; only an enlargement must leave it room.
-    if (s < 1 || (s > 1 && (logical.Width < MinimumScreen.Width || logical.Height < MinimumScreen.Height))) {
-        std::fprintf(stderr, "stakora: scale %d leaves %d x %d pixels of the %d x %d screen; the game needs %d x %d\n",
-                     int(s), int(logical.Width), int(logical.Height), int(physical.Width), int(physical.Height),
-                     int(MinimumScreen.Width), int(MinimumScreen.Height));
+    if (!Fits(physical, s)) {
+        SayTooSmall(s, physical, MinimumScreen, "");
         return false;
     }
     backend_ = &backend;
     scale_ = s;
-    Screen = logical;
+    askedScale_ = scale;
+    physical_ = physical;
+    Screen = Logical(physical, s);
+    return true;
+}
+
+bool TApplication::Fits(TScreen physical, int32_t scale) const
+{
+    // Unscaled, the game runs on any screen, running off a small one as it
+    // always has; only an enlargement must leave it room.
+    const TScreen logical = Logical(physical, scale);
+    return scale == 1 ||
+           (scale > 1 && logical.Width >= MinimumScreen.Width && logical.Height >= MinimumScreen.Height);
+}
+
+bool TApplication::ScreenChanged()
+{
+    if (!backend_ || !mainForm_ || !window_)
+        return false;
+    const TScreen physical = backend_->PrimaryScreen();
+    // Between one monitor going and another coming there may be no screen
+    // at all; the game waits for the next one where it is.
+    const bool resized = physical.Width > 0 && physical.Height > 0 &&
+                         (physical.Width != physical_.Width || physical.Height != physical_.Height);
+    if (resized) {
+        int32_t s = askedScale_ > 0 ? askedScale_ : DefaultScale(physical.Width, physical.Height);
+        // A game in progress is not ended for want of room: it goes on at
+        // the scale the screen would have had by default.
+        if (!Fits(physical, s)) {
+            SayTooSmall(s, physical, MinimumScreen, ", so the game goes on at the default scale");
+            s = DefaultScale(physical.Width, physical.Height);
+        }
+        physical_ = physical;
+        scale_ = s;
+        Screen = Logical(physical, s);
+        mainForm_->Resize();
+    }
+    // A new primary monitor of the old size may stand elsewhere.
+    window_->Reshape(*mainForm_, scale_);
+    if (!resized)
+        return false;
+    mainForm_->PaintAll();
+    mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     std::function<void(TObject* sender)> OnCreate;
     std::function<void(TObject* sender)> OnShow;
     std::function<void(TObject* sender)> OnPaint;
+    // The screen the form lays itself out on has changed size: Screen holds
+    // the new one.
+    std::function<void(TObject* sender)> OnResize;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
 
     TCanvas& Canvas();
@@ -54,6 +57,7 @@ public:
     void DoCreate();
     void AttachHost(TWindowHost* host);
     void DoShow();
+    void Resize();
     void KeyDown(uint16_t key, TShiftState shift);
 
     // Paints the background, OnPaint and the controls back to front, cut to region.

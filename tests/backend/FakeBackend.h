@@ -13,6 +13,8 @@ public:
     explicit FakeBackend(TScreen screen = {640, 480}) : screen_(screen) {}
 
     TScreen PrimaryScreen() override { return screen_; }
+    // The primary screen changes, as after a new mode or monitor.
+    void SetScreen(TScreen screen) { screen_ = screen; }
 
     std::unique_ptr<TWindowHost> CreateWindow(TForm&, int32_t scale) override
     {

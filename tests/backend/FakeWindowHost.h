@@ -1,4 +1,5 @@
 #pragma once
+#include "TForm.h"
 #include "TWindowHost.h"
 #include <vector>
 
@@ -14,11 +15,22 @@ public:
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void SetIcon(const TBitmap&) override {}
     void Close() override { Closed = true; }
+    // The logical screen is the full-screen form's size; new pixels, as a
+    // window system's new surface would be.
+    void Reshape(const TForm& form, int32_t scale) override
+    {
+        ++Reshapes;
+        Scale = scale;
+        bitmap_.SetSize(0, 0);
+        bitmap_.SetSize(form.Width, form.Height);
+    }
 
     std::vector<TRect> Presented;
     bool CursorVisible = true;
     std::string Caption;
     bool Closed = false;
+    int Reshapes = 0;
+    int32_t Scale = 0;
 
 private:
     TBitmap bitmap_;

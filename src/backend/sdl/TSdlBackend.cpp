@@ -1,11 +1,14 @@
 #include "TSdlBackend.h"
+#include "PrimaryBounds.h"
 #include "SdlKeyMap.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TSdlWindowHost.h"
 #include "TTimerQueue.h"
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
+#include "X11ScreenChange.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -131,15 +134,15 @@ TSdlBackend::~TSdlBackend()
 TScreen TSdlBackend::PrimaryScreen()
 {
     SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    if (!ok_ || !PrimaryBounds(SDL_GetWindowFromID(windowId_), b))
         return {};
     return {b.w, b.h};
 }
 
 std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scale)
 {
-    SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    SDL_Rect screen{};
+    if (!ok_ || !PrimaryBounds(nullptr, screen))
         return nullptr;
     const bool fullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -151,20 +154,20 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
         // compositor, where a window cannot place itself, gives it the output.
         // On X11 the screen-sized window is marked before it maps.
         flags |= x11 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        if (form.WindowState == wsMaximized)
-            flags |= SDL_WINDOW_MAXIMIZED;
-        const int64_t s = std::max(1, scale);
-        b = {int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)),
-             int(std::clamp<int64_t>(form.Width * s, 1, b.w)), int(std::clamp<int64_t>(form.Height * s, 1, b.h))};
+    } else if (form.WindowState == wsMaximized) {
+        flags |= SDL_WINDOW_MAXIMIZED;
     }
+    const SDL_Rect b = TSdlWindowHost::Placement(form, scale, screen);
     SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, flags);
     if (!w)
         return nullptr;
+    windowId_ = SDL_GetWindowID(w);
     if (flags & SDL_WINDOW_HIDDEN) {
         MarkX11FullScreenBeforeMap(w);
         SDL_ShowWindow(w);
     }
+    if (x11)
+        WatchX11ScreenChanges(w);
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
@@ -195,10 +198,21 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             form.Close();
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Application.ScreenChanged())) {
+            // A window manager resizes a full-screen window when the screen
+            // changes, and the game then lays itself out again, which
+            // repaints; any other new size only shows more or less of it.
             form.PaintAll();
             form.Present({0, 0, INT32_MAX, INT32_MAX});
         }
+        break;
+    case SDL_DISPLAYEVENT:
+        Application.ScreenChanged();
+        break;
+    case SDL_SYSWMEVENT:
+        if (IsX11ScreenChange(e))
+            Application.ScreenChanged();
         break;
     case SDL_KEYDOWN:
         if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))

@@ -1,5 +1,7 @@
 #include "TSdlWindowHost.h"
+#include "PrimaryBounds.h"
 #include "ScalePixels.h"
+#include "TForm.h"
 #include <SDL.h>
 #include <algorithm>
 
@@ -81,3 +83,29 @@ void TSdlWindowHost::SetIcon(const TBitmap& icon)
 }
 
 void TSdlWindowHost::Close() { closed_ = true; }
+
+SDL_Rect TSdlWindowHost::Placement(const TForm& form, int32_t scale, const SDL_Rect& screen)
+{
+    if (form.BorderStyle == bsNone && form.WindowState == wsMaximized)
+        return screen;
+    const int64_t s = std::max(1, scale);
+    const int w = int(std::clamp<int64_t>(form.Width * s, 1, screen.w));
+    const int h = int(std::clamp<int64_t>(form.Height * s, 1, screen.h));
+    return {screen.x + (screen.w - w) / 2, screen.y + (screen.h - h) / 2, w, h};
+}
+
+void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    scale_ = std::max(1, scale);
+    // The surface is taken again, so that the logical picture follows the scale.
+    surface_ = nullptr;
+    surfacePixels_ = nullptr;
+    // A window in SDL's full-screen state, as on Wayland, is the compositor's
+    // to size; so is a maximized one.
+    SDL_Rect screen{};
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED) || !PrimaryBounds(window_, screen))
+        return;
+    const SDL_Rect r = Placement(form, scale_, screen);
+    SDL_SetWindowPosition(window_, r.x, r.y);
+    SDL_SetWindowSize(window_, r.w, r.h);
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "TWindowHost.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Window;
 struct SDL_Surface;
 
@@ -20,6 +22,11 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
     void Close() override;
+    void Reshape(const TForm& form, int32_t scale) override;
+
+    // Where the window goes on the screen: over all of it for a borderless
+    // maximized form, else at the form's scaled size in its middle.
+    static SDL_Rect Placement(const TForm& form, int32_t scale, const SDL_Rect& screen);
 
     bool Closed() const { return closed_; }
     SDL_Window* Window() const { return window_; }

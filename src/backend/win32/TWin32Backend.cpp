@@ -1,4 +1,5 @@
 #include "TWin32Backend.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TTimerQueue.h"
 #include "TWin32WindowHost.h"
@@ -45,25 +46,8 @@ std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t sc
 {
     if (!ok_)
         return nullptr;
-    const TScreen s = PrimaryScreen();
-    // A full-screen form is a borderless popup exactly over the primary
-    // monitor, which always has its top-left corner at the origin; no mode
-    // switch, so other windows can still come to the front. Any other form
-    // gets a window of its own size, scaled, in the middle of the screen.
-    RECT r{0, 0, s.Width, s.Height};
-    DWORD style = WS_POPUP;
-    if (form.BorderStyle != bsNone || form.WindowState != wsMaximized) {
-        const int64_t k = std::max(1, scale);
-        const LONG w = LONG(std::clamp<int64_t>(form.Width * k, 1, s.Width));
-        const LONG h = LONG(std::clamp<int64_t>(form.Height * k, 1, s.Height));
-        r = {(s.Width - w) / 2, (s.Height - h) / 2, (s.Width - w) / 2 + w, (s.Height - h) / 2 + h};
-        if (form.BorderStyle != bsNone) {
-            style = WS_OVERLAPPEDWINDOW;
-            AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
-        }
-        if (form.WindowState == wsMaximized)
-            style |= WS_MAXIMIZE;
-    }
+    DWORD style = 0;
+    const RECT r = TWin32WindowHost::Placement(form, scale, style);
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
@@ -117,6 +101,14 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
         break;
     case WM_CLOSE:
         form.Close();
+        return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // A new mode, monitor or primary monitor, or a new pixel density,
+        // which on the full-screen window's own monitor comes with a new
+        // size: the window keeps covering the primary screen.
+        if (!form.Closed())
+            Application.ScreenChanged();
         return 0;
     case WM_ERASEBKGND:
         // The surface covers the whole window; erasing first would flicker.

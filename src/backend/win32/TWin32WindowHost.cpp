@@ -1,17 +1,14 @@
 #include "TWin32WindowHost.h"
 #include "IconImage.h"
 #include "ScalePixels.h"
+#include "TForm.h"
 #include <algorithm>
 #include <string>
 
 TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form, int32_t scale)
     : window_(window), form_(form), scale_(std::max(1, scale))
 {
-    RECT client{};
-    GetClientRect(window_, &client);
-    screen_.SetSize(client.right - client.left, client.bottom - client.top);
-    if (scale_ > 1)
-        logical_.SetSize(screen_.Width() / scale_, screen_.Height() / scale_);
+    SizeBitmaps();
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -24,6 +21,51 @@ TWin32WindowHost::~TWin32WindowHost()
         DestroyIcon(bigIcon_);
     if (smallIcon_)
         DestroyIcon(smallIcon_);
+}
+
+void TWin32WindowHost::SizeBitmaps()
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    screen_.SetSize(client.right - client.left, client.bottom - client.top);
+    logical_.SetSize(scale_ > 1 ? screen_.Width() / scale_ : 0, scale_ > 1 ? screen_.Height() / scale_ : 0);
+}
+
+RECT TWin32WindowHost::Placement(const TForm& form, int32_t scale, DWORD& style)
+{
+    const int sw = GetSystemMetrics(SM_CXSCREEN);
+    const int sh = GetSystemMetrics(SM_CYSCREEN);
+    // A full-screen form is a borderless popup exactly over the primary
+    // monitor, which always has its top-left corner at the origin; no mode
+    // switch, so other windows can still come to the front. Any other form
+    // gets a window of its own size, scaled, in the middle of the screen.
+    RECT r{0, 0, sw, sh};
+    style = WS_POPUP;
+    if (form.BorderStyle != bsNone || form.WindowState != wsMaximized) {
+        const int64_t k = std::max(1, scale);
+        const LONG w = LONG(std::clamp<int64_t>(form.Width * k, 1, sw));
+        const LONG h = LONG(std::clamp<int64_t>(form.Height * k, 1, sh));
+        r = {(sw - w) / 2, (sh - h) / 2, (sw - w) / 2 + w, (sh - h) / 2 + h};
+        if (form.BorderStyle != bsNone) {
+            style = WS_OVERLAPPEDWINDOW;
+            AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
+        }
+        if (form.WindowState == wsMaximized)
+            style |= WS_MAXIMIZE;
+    }
+    return r;
+}
+
+void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    scale_ = std::max(1, scale);
+    DWORD style = 0;
+    const RECT r = Placement(form, scale_, style);
+    // A maximized window is the system's to size.
+    if (!IsZoomed(window_))
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeBitmaps();
 }
 
 void TWin32WindowHost::Blit(HDC dc, const TRect& rect) const

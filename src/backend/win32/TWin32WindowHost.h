@@ -20,6 +20,12 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
     void Close() override;
+    void Reshape(const TForm& form, int32_t scale) override;
+
+    // The window's rectangle and style for the form on today's primary
+    // screen: a borderless popup over the whole of it for a borderless
+    // maximized form, else a window of the form's scaled size in its middle.
+    static RECT Placement(const TForm& form, int32_t scale, DWORD& style);
 
     HWND Window() const { return window_; }
     TForm& Form() const { return form_; }
@@ -29,6 +35,9 @@ public:
     void Blit(HDC dc, const TRect& rect) const;
 
 private:
+    // The pictures at the client area's size and at that divided by the scale.
+    void SizeBitmaps();
+
     HWND window_;
     TForm& form_;
     TBitmap screen_;
