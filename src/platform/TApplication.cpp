@@ -61,25 +61,21 @@ bool TApplication::ScreenChanged()
     const TScreen physical = backend_->PrimaryScreen();
     // Between one monitor going and another coming there may be no screen
     // at all; the game waits for the next one where it is.
-    const bool resized = physical.Width > 0 && physical.Height > 0 &&
-                         (physical.Width != physical_.Width || physical.Height != physical_.Height);
-    if (resized) {
-        int32_t s = askedScale_ > 0 ? askedScale_ : DefaultScale(physical.Width, physical.Height);
-        // A game in progress is not ended for want of room: it goes on at
-        // the scale the screen would have had by default.
-        if (!Fits(physical, s)) {
-            SayTooSmall(s, physical, MinimumScreen, ", so the game goes on at the default scale");
-            s = DefaultScale(physical.Width, physical.Height);
-        }
-        physical_ = physical;
-        scale_ = s;
-        Screen = Logical(physical, s);
-        mainForm_->Resize();
-    }
-    // A new primary monitor of the old size may stand elsewhere.
-    window_->Reshape(*mainForm_, scale_);
-    if (!resized)
+    if (physical.Width <= 0 || physical.Height <= 0 ||
+        (physical.Width == physical_.Width && physical.Height == physical_.Height))
         return false;
+    int32_t s = askedScale_ > 0 ? askedScale_ : DefaultScale(physical.Width, physical.Height);
+    // A game in progress is not ended for want of room: it goes on at the
+    // scale the screen would have had by default.
+    if (!Fits(physical, s)) {
+        SayTooSmall(s, physical, MinimumScreen, ", so the game goes on at the default scale");
+        s = DefaultScale(physical.Width, physical.Height);
+    }
+    physical_ = physical;
+    scale_ = s;
+    Screen = Logical(physical, s);
+    mainForm_->Resize();
+    window_->Reshape(*mainForm_, scale_);
     mainForm_->PaintAll();
     mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
     return true;

@@ -36,8 +36,9 @@ public:
     // way to the default one for as long as the screen is too small, with one
     // line on stderr; the main form then lays itself out again with its game
     // kept as it is, the window covers the new screen, and the whole picture
-    // is repainted and presented. False when the screen's size did not change
-    // (the window is placed again all the same) or there is no window yet.
+    // is repainted and presented. False, with nothing done, when the screen's
+    // size did not change, when there is no screen at all for the moment, or
+    // when there is no window yet.
     bool ScreenChanged();
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }

@@ -2,12 +2,14 @@
 #include "FakeWindowHost.h"
 #include "TBackend.h"
 #include "TForm.h"
+#include <functional>
 #include <memory>
 #include <string>
 
 // A window system of a given screen that is told how to fail: it makes a
 // FakeWindowHost of the logical screen unless MakeWindow is false, remembers
-// the scale it was asked for, and its loop ends at once with RunResult.
+// the scale it was asked for, and its loop runs During and then ends with
+// RunResult.
 class FakeBackend : public TBackend {
 public:
     explicit FakeBackend(TScreen screen = {640, 480}) : screen_(screen) {}
@@ -26,9 +28,11 @@ public:
         return std::make_unique<FakeWindowHost>(screen_.Width / s, screen_.Height / s);
     }
 
-    bool Run(TForm& form, TWindowHost&) override
+    bool Run(TForm& form, TWindowHost& window) override
     {
         ++Runs;
+        if (During)
+            During(form, window);
         if (RunResult)
             form.Close();
         return RunResult;
@@ -36,6 +40,8 @@ public:
 
     std::string LastError() const override { return Error; }
 
+    // What happens in the loop, with the window shown, before it ends.
+    std::function<void(TForm&, TWindowHost&)> During;
     bool MakeWindow = true;
     bool RunResult = true;
     std::string Error;
