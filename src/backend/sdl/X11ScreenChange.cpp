@@ -22,14 +22,18 @@ bool WatchX11ScreenChanges(SDL_Window* window)
         return false;
     // The mask replaces this connection's, so SDL's own watch of monitors
     // coming and going stays in it.
-    XRRSelectInput(d, DefaultRootWindow(d), RRScreenChangeNotifyMask | RROutputChangeNotifyMask);
+    XRRSelectInput(d, DefaultRootWindow(d), RRScreenChangeNotifyMask | RROutputChangeNotifyMask | RRCrtcChangeNotifyMask);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return true;
 }
 
 bool IsX11ScreenChange(const SDL_Event& event)
 {
-    return event.type == SDL_SYSWMEVENT && randrEventBase >= 0 && event.syswm.msg &&
-           event.syswm.msg->subsystem == SDL_SYSWM_X11 &&
-           event.syswm.msg->msg.x11.event.type == randrEventBase + RRScreenChangeNotify;
+    if (event.type != SDL_SYSWMEVENT || randrEventBase < 0 || !event.syswm.msg ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    // A new mode comes as a change of the monitor's output and its CRTC, and
+    // on some servers of the screen as well; any of them may mean a new size.
+    const int type = event.syswm.msg->msg.x11.event.type;
+    return type == randrEventBase + RRScreenChangeNotify || type == randrEventBase + RRNotify;
 }

@@ -9,5 +9,6 @@ union SDL_Event;
 // on the window system's events. False when the window is not an X11 one.
 bool WatchX11ScreenChanges(SDL_Window* window);
 
-// Whether the event is the server's report that the screen changed.
+// Whether the event is one of the server's reports that the screen or a
+// monitor changed.
 bool IsX11ScreenChange(const SDL_Event& event);
