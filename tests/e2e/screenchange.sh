@@ -48,11 +48,11 @@ quit() {
 
 # Waits until the screen is the picture, enlarged by the scale if one is given.
 shows() {
-  local what=$1 file=$2 scale=${3:-}
+  local what=$1 file=$2 scale=${3:-} limit=$((${E2E_FRAME_MS:-10000} / 1000))
   if [[ -n $scale ]]; then
-    e2e_until 10 "$E2E_PROBE" scaled "$scale" "$file" && return 0
+    e2e_until $limit "$E2E_PROBE" scaled "$scale" "$file" && return 0
   else
-    e2e_until 10 "$E2E_PROBE" same "$file" && return 0
+    e2e_until $limit "$E2E_PROBE" same "$file" && return 0
   fi
   e2e_fail "$what is not a fresh start's picture (seed $seed): $E2E_OUT"
   e2e_screenshot "${TMPDIR:-/tmp}/screenchange-$$.png" && cp "$file" "${TMPDIR:-/tmp}/screenchange-$$-want.png"
