@@ -8,10 +8,12 @@
 # 3840 x 2160 the game is the 1920 x 1080 one at scale 2, as on Xvfb. Then
 # --scale 2 on a screen that shrinks below room for it: the game goes on at
 # the default scale, says so in one line, and shows the fresh start-up screen.
-# Usage: screenchange.sh GAME XPROBE
+# Usage: screenchange.sh GAME XPROBE [SETMODE...]
+# where SETMODE, given WxH, switches the mode in place of xrandr -s.
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
+E2E_SETMODE=("${@:3}")
 source "$(dirname "$0")/harness.sh"
 e2e_need Xvfb xdotool
 source "$(dirname "$0")/xorg.sh"
@@ -83,7 +85,9 @@ play
 e2e_mode 3840x2160 && shows "the paused game after 1024x768 -> 3840x2160" "$shots/paused-1920x1080.png" 2
 e2e_mode 1920x1080 && shows "the paused game after 3840x2160 -> 1920x1080" "$shots/paused-1920x1080.png"
 quit "Xorg"
-[[ ! -s $shots/stderr ]] || e2e_fail "the game said: $(cat "$shots/stderr")"
+# Only the game's own lines: Wine's services may outlive the game and speak.
+said() { grep '^stakora:' "$shots/stderr" | tr -d '\r'; }
+[[ -z $(said) ]] || e2e_fail "the game said: $(said)"
 
 # A scale asked for gives way while the screen has no room for it.
 E2E_ARGS=(--seed $seed --scale 2)
@@ -93,5 +97,5 @@ e2e_wait_frame 1514 642 $E2E_WELL 2347 1663 $fade || exit 1
 e2e_mode 1024x768 && shows "the start-up screen at --scale 2 after 3840x2160 -> 1024x768" "$shots/start-1024x768.png"
 quit "Xorg at --scale 2"
 want="stakora: scale 2 leaves 512 x 384 pixels of the 1024 x 768 screen; the game needs 427 x 583, so the game goes on at the default scale"
-[[ $(cat "$shots/stderr") == "$want" ]] || e2e_fail "--scale 2 after 3840x2160 -> 1024x768 said: $(cat "$shots/stderr")"
+[[ $(said) == "$want" ]] || e2e_fail "--scale 2 after 3840x2160 -> 1024x768 said: $(said)"
 exit $E2E_FAILED

@@ -8,9 +8,11 @@
 #                                 xrandr and root are all there
 #   e2e_xorg_start WxH [WxH]...   the server on a free display at the first mode, with
 #                                 the others to switch to; the harness stops it at exit
-#   e2e_mode WxH                  switches the screen to that mode and waits until it has it
+#   e2e_mode WxH                  switches the screen to that mode and waits until it has it;
+#                                 with xrandr -s, or with the command in the array E2E_SETMODE
 
 E2E_XORG_DUMMY=${E2E_XORG_DUMMY:-/usr/lib/xorg/modules/drivers/dummy_drv.so}
+[[ -v E2E_SETMODE ]] || E2E_SETMODE=()
 
 e2e_xorg_need() {
   e2e_need Xorg xrandr
@@ -103,6 +105,8 @@ e2e_xorg_is() {
 }
 
 e2e_mode() {
-  xrandr -s "$1" || { e2e_fail "xrandr -s $1 failed"; return 1; }
+  local switch=(xrandr -s)
+  [[ ${#E2E_SETMODE[@]} -gt 0 ]] && switch=("${E2E_SETMODE[@]}")
+  "${switch[@]}" "$1" || { e2e_fail "${switch[*]} $1 failed"; return 1; }
   e2e_until 10 e2e_xorg_is "$1" || { e2e_fail "the screen stayed at $E2E_OUT, not $1"; return 1; }
 }
