@@ -40,13 +40,8 @@ play() {
   e2e_wait_caption Paused
 }
 
-quit() {
-  e2e_key Escape
-  e2e_wait_exit 5
-  local rc=$?
-  ((rc == 0)) || e2e_fail "$1: Esc gave status $rc"
-  e2e_cleanup
-}
+# Ending with Esc is the business of other tests; here the game is stopped.
+quit() { e2e_cleanup; }
 
 # Waits until the screen is the picture, enlarged by the scale if one is given.
 shows() {
@@ -66,14 +61,14 @@ e2e_start 1024x768 || exit 1
 e2e_launch
 frame 1024x768 || exit 1
 e2e_screenshot "$shots/start-1024x768.png" || e2e_fail "no screenshot at 1024x768"
-quit "Xvfb 1024x768"
+quit
 
 e2e_start 1920x1080 || exit 1
 e2e_launch
 frame 1920x1080 || exit 1
 play
 e2e_screenshot "$shots/paused-1920x1080.png" || e2e_fail "no screenshot at 1920x1080"
-quit "Xvfb 1920x1080"
+quit
 
 # One game through three modes.
 e2e_xorg_start 1920x1080 1024x768 3840x2160 || exit 1
@@ -84,7 +79,7 @@ e2e_layout 1024x768
 play
 e2e_mode 3840x2160 && shows "the paused game after 1024x768 -> 3840x2160" "$shots/paused-1920x1080.png" 2
 e2e_mode 1920x1080 && shows "the paused game after 3840x2160 -> 1920x1080" "$shots/paused-1920x1080.png"
-quit "Xorg"
+quit
 # Only the game's own lines: Wine's services may outlive the game and speak.
 said() { grep '^stakora:' "$shots/stderr" | tr -d '\r'; }
 [[ -z $(said) ]] || e2e_fail "the game said: $(said)"
@@ -95,7 +90,7 @@ e2e_xorg_start 3840x2160 1024x768 || exit 1
 e2e_launch "$shots/stderr"
 e2e_wait_frame 1514 642 $E2E_WELL 2347 1663 $fade || exit 1
 e2e_mode 1024x768 && shows "the start-up screen at --scale 2 after 3840x2160 -> 1024x768" "$shots/start-1024x768.png"
-quit "Xorg at --scale 2"
+quit
 want="stakora: scale 2 leaves 512 x 384 pixels of the 1024 x 768 screen; the game needs 427 x 583, so the game goes on at the default scale"
 [[ $(said) == "$want" ]] || e2e_fail "--scale 2 after 3840x2160 -> 1024x768 said: $(said)"
 exit $E2E_FAILED
