@@ -197,6 +197,33 @@ TEST(ScreenUnchangedTest, LeavesTheWindowAndTheGameAsTheyAre)
     FormMain = nullptr;
 }
 
+// The scale the player asked for is kept, and used again once the screen has
+// room for it.
+TEST(ScreenScaleTest, TheScaleAskedForComesBackWithRoomForIt)
+{
+    TApplication app;
+    app.MinimumScreen = TFormMain::MinimumScreen;
+    FakeBackend backend({3840, 2160});
+    ASSERT_TRUE(app.Initialize(backend, 2));
+    app.CreateForm(FormMain);
+    std::vector<int32_t> scales;
+    std::vector<int32_t> hostScales;
+    backend.During = [&](TForm&, TWindowHost& window) {
+        ::testing::internal::CaptureStderr();
+        for (TScreen s : {TScreen{1920, 1080}, TScreen{3840, 2160}, TScreen{2560, 1440}, TScreen{5120, 2880}}) {
+            backend.SetScreen(s);
+            app.ScreenChanged();
+            scales.push_back(app.Scale());
+            hostScales.push_back(static_cast<FakeWindowHost&>(window).Scale);
+        }
+        ::testing::internal::GetCapturedStderr();
+    };
+    EXPECT_TRUE(app.Run());
+    EXPECT_EQ(scales, (std::vector<int32_t>{1, 2, 2, 2}));
+    EXPECT_EQ(hostScales, scales);
+    Screen = {};
+}
+
 TEST(ScreenUnchangedTest, BeforeTheWindowIsShownThereIsNothingToLayOut)
 {
     TApplication app;
