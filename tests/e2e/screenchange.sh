@@ -82,7 +82,10 @@ e2e_mode 1920x1080 && shows "the paused game after 3840x2160 -> 1920x1080" "$sho
 quit
 # Only the game's own lines: Wine's services may outlive the game and speak.
 said() { grep '^stakora:' "$shots/stderr" | tr -d '\r'; }
+# A sanitizer's report, in a build with them.
+unsound() { grep -E 'Sanitizer|runtime error' "$shots/stderr" && e2e_fail "a sanitizer reported the above"; }
 [[ -z $(said) ]] || e2e_fail "the game said: $(said)"
+unsound
 
 # A scale asked for gives way while the screen has no room for it.
 E2E_ARGS=(--seed $seed --scale 2)
@@ -93,4 +96,5 @@ e2e_mode 1024x768 && shows "the start-up screen at --scale 2 after 3840x2160 -> 
 quit
 want="stakora: scale 2 leaves 512 x 384 pixels of the 1024 x 768 screen; the game needs 427 x 583, so the game goes on at the default scale"
 [[ $(said) == "$want" ]] || e2e_fail "--scale 2 after 3840x2160 -> 1024x768 said: $(said)"
+unsound
 exit $E2E_FAILED
