@@ -38,9 +38,9 @@ Seen Look(const TApplication& app, TWindowHost& window)
     seen.scale = app.Scale();
     seen.width = s.Width();
     seen.height = s.Height();
+    seen.pixels.reserve(size_t(s.Width()) * size_t(s.Height()));
     for (int32_t y = 0; y < s.Height(); ++y)
-        for (int32_t x = 0; x < s.Width(); ++x)
-            seen.pixels.push_back(s.Pixel(x, y));
+        seen.pixels.insert(seen.pixels.end(), s.ScanLine(y), s.ScanLine(y) + s.Width());
     seen.presented = host.Presented;
     seen.reshapes = host.Reshapes;
     const TBoard& board = *FormMain->Board;
@@ -134,7 +134,7 @@ TEST_P(ScreenChangeTest, TheNewScreenShowsWhatAFreshStartThereShows)
         {"below the least screen, unscaled", {1920, 1080}, 0, {400, 300}, 1, 0, false},
         {"the scale asked for still fits", {5120, 2880}, 3, {3840, 2160}, 3, 3, false},
         {"the scale asked for no longer fits", {3840, 2160}, 2, {1920, 1080}, 1, 0, true},
-        {"unscaled by request on a big screen", {1920, 1080}, 1, {3840, 2160}, 1, 1, false},
+        {"unscaled by request on a big screen", {1280, 1024}, 1, {2048, 1536}, 1, 1, false},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(kSeed));
