@@ -52,6 +52,7 @@ TFormMain::TFormMain()
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 
@@ -79,17 +80,25 @@ TFormMain::~TFormMain()
         FormMain = nullptr;
 }
 
-void TFormMain::FormCreate(TObject*)
+void TFormMain::FormCreate(TObject* sender)
 {
     // Every frame is composed off-screen and reaches the window in one copy,
     // so there is no double buffering to turn on.
     Board = std::make_unique<TBoard>(this);
+    BorderStyle = bsNone;
+    WindowState = wsMaximized;
+    FormResize(sender);
+    TileSet = 0;
+}
+
+void TFormMain::FormResize(TObject*)
+{
+    // Everything is placed from the screen's size alone, so a game in
+    // progress moves with the layout and keeps its state.
     const int32_t sw = Screen.Width;
     const int32_t sh = Screen.Height;
     Width = sw;
     Height = sh;
-    BorderStyle = bsNone;
-    WindowState = wsMaximized;
     const int32_t bw = Board->Width;
     const int32_t bh = Board->Height;
     Board->Left = sw / 2 - bw / 2;
@@ -105,7 +114,6 @@ void TFormMain::FormCreate(TObject*)
     ShapeFade->Height = ShapeMain->Height;
     MainImage->Top = 0;
     MainImage->Left = sw / 2 - MainImage->Width / 2;
-    TileSet = 0;
 }
 
 void TFormMain::FormShow(TObject*) { Board->NewGame(); }

@@ -14,6 +14,17 @@ std::string Reason(const TBackend& backend)
 
 std::string Size(const TScreen& s) { return std::to_string(s.Width) + " x " + std::to_string(s.Height); }
 
+TScreen Logical(TScreen physical, int32_t scale)
+{
+    return {scale > 0 ? physical.Width / scale : 0, scale > 0 ? physical.Height / scale : 0};
+}
+
+std::string TooSmall(int32_t scale, TScreen physical, TScreen minimum)
+{
+    return "scale " + std::to_string(scale) + " leaves " + Size(Logical(physical, scale)) + " pixels of the " +
+           Size(physical) + " screen; the game needs " + Size(minimum);
+}
+
 }  // namespace
 
 TScreen Screen;
@@ -23,17 +34,52 @@ bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
     const TScreen physical = backend.PrimaryScreen();
     const int32_t s = scale == 0 ? DefaultScale(physical.Width, physical.Height) : scale;
-    const TScreen logical{s > 0 ? physical.Width / s : 0, s > 0 ? physical.Height / s : 0};
-    // Unscaled, the game runs on any screen, running off a small one as it
-    // always has; only an enlargement must leave it room.
-    if (s < 1 || (s > 1 && (logical.Width < MinimumScreen.Width || logical.Height < MinimumScreen.Height))) {
-        backend.ShowFailure("scale " + std::to_string(s) + " leaves " + Size(logical) + " pixels of the " +
-                            Size(physical) + " screen; the game needs " + Size(MinimumScreen));
+    if (!Fits(physical, s)) {
+        backend.ShowFailure(TooSmall(s, physical, MinimumScreen));
         return false;
     }
     backend_ = &backend;
     scale_ = s;
-    Screen = logical;
+    askedScale_ = scale;
+    physical_ = physical;
+    Screen = Logical(physical, s);
+    return true;
+}
+
+bool TApplication::Fits(TScreen physical, int32_t scale) const
+{
+    // Unscaled, the game runs on any screen, running off a small one as it
+    // always has; only an enlargement must leave it room.
+    const TScreen logical = Logical(physical, scale);
+    return scale == 1 ||
+           (scale > 1 && logical.Width >= MinimumScreen.Width && logical.Height >= MinimumScreen.Height);
+}
+
+bool TApplication::ScreenChanged()
+{
+    if (!backend_ || !mainForm_ || !window_)
+        return false;
+    const TScreen physical = backend_->PrimaryScreen();
+    // Between one monitor going and another coming there may be no screen
+    // at all; the game waits for the next one where it is.
+    if (physical.Width <= 0 || physical.Height <= 0 ||
+        (physical.Width == physical_.Width && physical.Height == physical_.Height))
+        return false;
+    int32_t s = askedScale_ > 0 ? askedScale_ : DefaultScale(physical.Width, physical.Height);
+    // A game in progress is not ended for want of room: it goes on at the
+    // scale the screen would have had by default, and only stderr hears of it.
+    if (!Fits(physical, s)) {
+        std::fprintf(stderr, "stakora: %s, so the game goes on at the default scale\n",
+                     TooSmall(s, physical, MinimumScreen).c_str());
+        s = DefaultScale(physical.Width, physical.Height);
+    }
+    physical_ = physical;
+    scale_ = s;
+    Screen = Logical(physical, s);
+    mainForm_->Resize();
+    window_->Reshape(*mainForm_, scale_);
+    mainForm_->PaintAll();
+    mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
     return true;
 }
 

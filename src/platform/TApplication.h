@@ -28,6 +28,18 @@ public:
     // backend's ShowFailure, when the form could not be created, the window
     // could not be made, or the window system stopped delivering events.
     bool Run();
+
+    // The backend calls this when the primary screen may have changed size:
+    // a new mode, a monitor plugged in or out, a new primary, a browser's
+    // viewport resized. The scale is chosen again by the rules of Initialize,
+    // except that a scale asked for that no longer leaves the game room gives
+    // way to the default one for as long as the screen is too small, with one
+    // line on stderr; the main form then lays itself out again with its game
+    // kept as it is, the window covers the new screen, and the whole picture
+    // is repainted and presented. False, with nothing done, when the screen's
+    // size did not change, when there is no screen at all for the moment, or
+    // when there is no window yet.
+    bool ScreenChanged();
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
 
@@ -40,9 +52,16 @@ private:
     // the form's own.
     bool Fail(std::string line);
     void Free();
+    // Whether the logical screen at this scale leaves the game room, by the
+    // rule Initialize applies.
+    bool Fits(TScreen physical, int32_t scale) const;
 
     TBackend* backend_ = nullptr;
     int32_t scale_ = 1;
+    // The scale the player asked for, 0 for the default, and the primary
+    // screen the form was last laid out for.
+    int32_t askedScale_ = 0;
+    TScreen physical_;
     std::unique_ptr<TForm> mainForm_;
     std::unique_ptr<TWindowHost> window_;
 };

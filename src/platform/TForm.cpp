@@ -59,6 +59,12 @@ void TForm::DoShow()
         OnShow(this);
 }
 
+void TForm::Resize()
+{
+    if (OnResize)
+        OnResize(this);
+}
+
 void TForm::KeyDown(uint16_t key, TShiftState shift, bool repeat)
 {
     if (repeat)

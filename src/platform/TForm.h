@@ -45,6 +45,9 @@ public:
     std::function<void(TObject* sender)> OnCreate;
     std::function<void(TObject* sender)> OnShow;
     std::function<void(TObject* sender)> OnPaint;
+    // The screen the form lays itself out on has changed size: Screen holds
+    // the new one.
+    std::function<void(TObject* sender)> OnResize;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
     std::function<void(TObject* sender)> OnDeactivate;
 
@@ -58,6 +61,8 @@ public:
     void DoCreate();
     void AttachHost(TWindowHost* host);
     void DoShow();
+    // The screen changed size and the form lays itself out again on it.
+    void Resize();
     // A key the platform repeats while it is held comes with repeat set, and
     // reaches OnKeyDown with ssRepeat in its shift state.
     void KeyDown(uint16_t key, TShiftState shift, bool repeat = false);

@@ -16,6 +16,14 @@ void TScaledSurface::Wrap(TPixel* pixels, int32_t width, int32_t height, int32_t
     FitLogical();
 }
 
+void TScaledSurface::SetScale(int32_t scale)
+{
+    scale_ = std::max(1, scale);
+    if (scale_ == 1)
+        logical_.SetSize(0, 0);
+    FitLogical();
+}
+
 void TScaledSurface::FitLogical()
 {
     // The form's picture outlives a new window size; the window system's

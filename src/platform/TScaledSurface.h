@@ -22,6 +22,8 @@ public:
     void SetSize(int32_t width, int32_t height);
     // ...or with the window system's own 0x00RRGGBB memory; stride counts pixels.
     void Wrap(TPixel* pixels, int32_t width, int32_t height, int32_t stride);
+    // A new screen may bring a new scale; the form then draws anew.
+    void SetScale(int32_t scale);
 
     // Makes rect of the logical picture show in the physical one, and returns
     // the physical rectangle to put on the screen, cut to the window; empty

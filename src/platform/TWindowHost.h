@@ -1,7 +1,10 @@
 #pragma once
 #include "TBitmap.h"
 #include "TRect.h"
+#include <cstdint>
 #include <string>
+
+class TForm;
 
 // What a form needs of the window system: a surface to compose into, a way
 // to show part of it, and the pointer, caption and icon.
@@ -16,4 +19,8 @@ public:
     virtual void SetCursorVisible(bool visible) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
+    // Places and sizes the window as the backend's CreateWindow would for
+    // this form on today's primary screen, and shows the form's pixels at
+    // this scale from now on. The surface may be replaced.
+    virtual void Reshape(const TForm& form, int32_t scale) = 0;
 };

@@ -9,12 +9,15 @@
 
 // A window system of a given screen that is told how to fail: it makes a
 // FakeWindowHost of the logical screen unless MakeWindow is false, remembers
-// the scale it was asked for, and its loop ends at once with RunResult.
+// the scale it was asked for, and its loop runs During and then ends with
+// RunResult.
 class FakeBackend : public TBackend {
 public:
     explicit FakeBackend(TScreen screen = {640, 480}) : screen_(screen) {}
 
     TScreen PrimaryScreen() override { return screen_; }
+    // The primary screen changes, as after a new mode or monitor.
+    void SetScreen(TScreen screen) { screen_ = screen; }
 
     std::unique_ptr<TWindowHost> CreateWindow(TForm&, int32_t scale) override
     {
@@ -28,9 +31,11 @@ public:
         return host;
     }
 
-    bool Run(TForm& form, TWindowHost&) override
+    bool Run(TForm& form, TWindowHost& window) override
     {
         ++Runs;
+        if (During)
+            During(form, window);
         if (RunResult)
             form.Close();
         return RunResult;
@@ -48,6 +53,8 @@ public:
         TBackend::ShowFailure(line);
     }
 
+    // What happens in the loop, with the window shown, before it ends.
+    std::function<void(TForm&, TWindowHost&)> During;
     bool MakeWindow = true;
     bool RunResult = true;
     std::string Error;

@@ -1,4 +1,5 @@
 #pragma once
+#include "TForm.h"
 #include "TWindowHost.h"
 #include <functional>
 #include <vector>
@@ -19,6 +20,14 @@ public:
     void SetCursorVisible(bool visible) override { CursorVisible = visible; }
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void SetIcon(const TBitmap&) override {}
+    // The logical screen is the full-screen form's size; new pixels, as a
+    // window system's new surface would be.
+    void Reshape(const TForm& form, int32_t scale) override
+    {
+        ++Reshapes;
+        Scale = scale;
+        Resize(form.Width, form.Height);
+    }
 
     // Gives the window new, black pixels and frees the old ones, as a window
     // system does when the window's size changes. The new pixels are taken
@@ -34,6 +43,8 @@ public:
     std::vector<TRect> Presented;
     bool CursorVisible = true;
     std::string Caption;
+    int Reshapes = 0;
+    int32_t Scale = 0;
 
 private:
     std::vector<TPixel> pixels_;

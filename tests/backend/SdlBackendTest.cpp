@@ -230,6 +230,35 @@ TEST_F(SdlBackendTest, AScaledWindowThatChangesSizeIsPaintedInItsNewSurface)
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+// After a screen change the window takes the form's new size and scale, and
+// the form draws into a logical picture of the new size.
+TEST_F(SdlBackendTest, AReshapedWindowTakesTheFormsNewSizeAndScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    Rehost(1);
+    form.PaintAll();
+    form.Width = 150;
+    form.Height = 100;
+    host->Reshape(form, 3);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->Window(), &w, &h);
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(host->Scale(), 3);
+    EXPECT_EQ(host->Surface().Width(), 150);
+    EXPECT_EQ(host->Surface().Height(), 100);
+    form.PaintAll();
+    form.Canvas().FillPixels({149, 99, 150, 100}, 0xABCDEF);
+    form.Present({0, 0, form.Width, form.Height});
+    EXPECT_EQ(WindowPixel(447, 297), 0xABCDEFu);
+    EXPECT_EQ(WindowPixel(449, 299), 0xABCDEFu);
+    EXPECT_EQ(WindowPixel(446, 297), MakePixel(10, 20, 30));
+    EXPECT_EQ(WindowPixel(0, 0), MakePixel(10, 20, 30));
+}
+
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
 {
     PushKey(SDL_SCANCODE_2, SDLK_AT, KMOD_LSHIFT);

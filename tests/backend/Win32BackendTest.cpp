@@ -329,6 +329,34 @@ TEST_F(Win32BackendTest, AtScaleTwoEachLogicalPixelIsATwoByTwoBlock)
     EXPECT_EQ(ScreenPixel(2, 2), back);
 }
 
+// After a screen change the window takes the form's new size and scale, and
+// the form draws into a logical picture of the new size.
+TEST_F(Win32BackendTest, AReshapedWindowTakesTheFormsNewSizeAndScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    MakeWindow(1);
+    ASSERT_FALSE(HasFatalFailure());
+    form.Width = 150;
+    form.Height = 100;
+    host->Reshape(form, 3);
+    RECT client{};
+    GetClientRect(host->Window(), &client);
+    EXPECT_EQ(client.right - client.left, 450);
+    EXPECT_EQ(client.bottom - client.top, 300);
+    EXPECT_EQ(host->Surface().Width(), 150);
+    EXPECT_EQ(host->Surface().Height(), 100);
+    UpdateWindow(host->Window());
+    form.PaintAll();
+    form.Canvas().FillPixels({149, 99, 150, 100}, 0xABCDEF);
+    form.Present({0, 0, form.Width, form.Height});
+    EXPECT_EQ(ScreenPixel(447, 297), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(449, 299), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(446, 297), MakePixel(10, 20, 30));
+}
+
 TEST_F(Win32BackendTest, TheHiddenPointerStaysHiddenOverTheWindow)
 {
     form.SetCursor(crNone);

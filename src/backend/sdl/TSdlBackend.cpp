@@ -1,12 +1,15 @@
 #include "TSdlBackend.h"
 #include "EventLoopPass.h"
+#include "PrimaryBounds.h"
 #include "SdlKeyMap.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TSdlWindowHost.h"
 #include "TWindowPlacement.h"
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
+#include "X11ScreenChange.h"
 #include <SDL.h>
 #include <climits>
 #include <cstdlib>
@@ -130,7 +133,7 @@ TSdlBackend::~TSdlBackend()
 TScreen TSdlBackend::PrimaryScreen()
 {
     SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    if (!ok_ || !PrimaryBounds(SDL_GetWindowFromID(windowId_), b))
         return {};
     return {b.w, b.h};
 }
@@ -138,7 +141,7 @@ TScreen TSdlBackend::PrimaryScreen()
 std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scale)
 {
     SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    if (!ok_ || !PrimaryBounds(nullptr, b))
         return nullptr;
     const TWindowPlacement p = PlaceWindow(form, {b.w, b.h}, scale);
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -156,10 +159,13 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
                                      p.Client.Height(), flags);
     if (!w)
         return nullptr;
+    windowId_ = SDL_GetWindowID(w);
     if (flags & SDL_WINDOW_HIDDEN) {
         MarkX11FullScreenBeforeMap(w);
         SDL_ShowWindow(w);
     }
+    if (x11)
+        WatchX11ScreenChanges(w);
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
@@ -185,12 +191,23 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             form.Close();
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Application.ScreenChanged())) {
+            // A window manager resizes a full-screen window when the screen
+            // changes, and the game then lays itself out again, which
+            // repaints; any other new size only shows more or less of it.
             form.PaintAll();
             form.Present({0, 0, INT32_MAX, INT32_MAX});
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             form.Deactivate();
         }
+        break;
+    case SDL_DISPLAYEVENT:
+        Application.ScreenChanged();
+        break;
+    case SDL_SYSWMEVENT:
+        if (IsX11ScreenChange(e))
+            Application.ScreenChanged();
         break;
     case SDL_KEYDOWN:
         if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))

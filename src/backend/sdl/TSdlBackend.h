@@ -1,5 +1,6 @@
 #pragma once
 #include "TBackend.h"
+#include <cstdint>
 
 union SDL_Event;
 
@@ -23,4 +24,6 @@ private:
     void Dispatch(TForm& form, const SDL_Event& event);
 
     bool ok_ = false;
+    // The last window made, by SDL's number, which outlives the window.
+    uint32_t windowId_ = 0;
 };

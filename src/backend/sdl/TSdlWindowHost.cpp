@@ -1,5 +1,7 @@
 #include "TSdlWindowHost.h"
 #include "IconPixels.h"
+#include "PrimaryBounds.h"
+#include "TWindowPlacement.h"
 #include <SDL.h>
 #include <vector>
 
@@ -70,4 +72,20 @@ void TSdlWindowHost::SetIcon(const TBitmap& icon)
         return;
     SDL_SetWindowIcon(window_, s);
     SDL_FreeSurface(s);
+}
+
+void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    // The surface is taken again, so that the logical picture follows the scale.
+    surface_ = nullptr;
+    surfacePixels_ = nullptr;
+    // A window in SDL's full-screen state, as on Wayland, is the compositor's
+    // to size; so is a maximized one.
+    SDL_Rect screen{};
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED) || !PrimaryBounds(window_, screen))
+        return;
+    const TWindowPlacement p = PlaceWindow(form, {screen.w, screen.h}, pixels_.Scale());
+    SDL_SetWindowPosition(window_, screen.x + p.Client.Left, screen.y + p.Client.Top);
+    SDL_SetWindowSize(window_, p.Client.Width(), p.Client.Height());
 }

@@ -20,10 +20,12 @@ public:
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
+    void Reshape(const TForm& form, int32_t scale) override;
 
     SDL_Window* Window() const { return window_; }
     // True when the form's pixels are the window's own, with nothing to convert.
     bool Direct() const { return direct_ && pixels_.Scale() == 1; }
+    int32_t Scale() const { return pixels_.Scale(); }
 
 private:
     void Acquire();

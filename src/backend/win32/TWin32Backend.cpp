@@ -1,6 +1,7 @@
 #include "TWin32Backend.h"
 #include "EventLoopPass.h"
 #include "ShowText.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TWin32WindowHost.h"
 #include "TWindowPlacement.h"
@@ -45,16 +46,8 @@ std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t sc
 {
     if (!ok_)
         return nullptr;
-    // A full-screen form is a borderless popup exactly over the primary
-    // monitor, which always has its top-left corner at the origin; no mode
-    // switch, so other windows can still come to the front.
-    const TWindowPlacement p = PlaceWindow(form, PrimaryScreen(), scale);
-    RECT r{p.Client.Left, p.Client.Top, p.Client.Right, p.Client.Bottom};
-    DWORD style = p.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
-    if (p.Bordered)
-        AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
-    if (p.Maximized)
-        style |= WS_MAXIMIZE;
+    DWORD style = 0;
+    const RECT r = TWin32WindowHost::Frame(PlaceWindow(form, PrimaryScreen(), scale), style);
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
@@ -114,6 +107,14 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
         break;
     case WM_CLOSE:
         form.Close();
+        return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // A new mode, monitor or primary monitor, or a new pixel density,
+        // which on the full-screen window's own monitor comes with a new
+        // size: the window keeps covering the primary screen.
+        if (!form.Closed())
+            Application.ScreenChanged();
         return 0;
     case WM_ERASEBKGND:
         // The surface covers the whole window; erasing first would flicker.

@@ -1,13 +1,13 @@
 #include "TWin32WindowHost.h"
 #include "IconImage.h"
+#include "TForm.h"
+#include "TWindowPlacement.h"
 #include <string>
 
 TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form, int32_t scale)
     : window_(window), form_(form), pixels_(scale)
 {
-    RECT client{};
-    GetClientRect(window_, &client);
-    pixels_.SetSize(client.right - client.left, client.bottom - client.top);
+    SizeBitmaps();
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -20,6 +20,39 @@ TWin32WindowHost::~TWin32WindowHost()
         DestroyIcon(bigIcon_);
     if (smallIcon_)
         DestroyIcon(smallIcon_);
+}
+
+void TWin32WindowHost::SizeBitmaps()
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    pixels_.SetSize(client.right - client.left, client.bottom - client.top);
+}
+
+RECT TWin32WindowHost::Frame(const TWindowPlacement& placement, DWORD& style)
+{
+    // A full-screen form is a borderless popup exactly over the primary
+    // monitor; no mode switch, so other windows can still come to the front.
+    RECT r{placement.Client.Left, placement.Client.Top, placement.Client.Right, placement.Client.Bottom};
+    style = placement.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
+    if (placement.Bordered)
+        AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
+    if (placement.Maximized)
+        style |= WS_MAXIMIZE;
+    return r;
+}
+
+void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    DWORD style = 0;
+    const RECT r = Frame(PlaceWindow(form, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale),
+                         style);
+    // A maximized window is the system's to size.
+    if (!IsZoomed(window_))
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeBitmaps();
 }
 
 void TWin32WindowHost::Blit(HDC dc, const TRect& rect) const

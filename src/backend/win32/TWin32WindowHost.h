@@ -1,6 +1,7 @@
 #pragma once
 #include "TScaledSurface.h"
 #include "TWindowHost.h"
+#include "TWindowPlacement.h"
 #include <windows.h>
 
 class TForm;
@@ -21,6 +22,11 @@ public:
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
+    void Reshape(const TForm& form, int32_t scale) override;
+
+    // The window's rectangle and style for a placement on the primary
+    // screen, which always has its top-left corner at the origin.
+    static RECT Frame(const TWindowPlacement& placement, DWORD& style);
 
     HWND Window() const { return window_; }
     TForm& Form() const { return form_; }
@@ -29,6 +35,9 @@ public:
     void Blit(HDC dc, const TRect& rect) const;
 
 private:
+    // The pictures at the client area's size and at that divided by the scale.
+    void SizeBitmaps();
+
     HWND window_;
     TForm& form_;
     TScaledSurface pixels_;
