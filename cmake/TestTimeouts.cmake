@@ -3,6 +3,8 @@
 # TIMEOUT, which, set later, wins.
 set(STAKORA_TEST_TIMEOUT 120 CACHE STRING "Seconds a test may run unless it sets a TIMEOUT of its own")
 
+# The arguments pass on through ARGV, which splits a quoted argument at its
+# semicolons: a test's shell script separates its commands with new lines.
 function(add_test)
   _add_test(${ARGV})
   if(ARGV0 STREQUAL "NAME")
