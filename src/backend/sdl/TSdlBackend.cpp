@@ -96,6 +96,10 @@ TSdlBackend::TSdlBackend()
     const std::string desktop = named.empty() ? DesktopDrivers() : "";
     if (!desktop.empty())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop.c_str());
+    // SDL_Quit puts back the X error handler that SDL_Init found, before it
+    // reads the last errors from the server; the filter must be that one.
+    // Where SDL ends up on another window system, Xlib never calls it.
+    InstallX11LateWakeupFilter();
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ok_) {
         if (!named.empty())
@@ -115,10 +119,8 @@ TSdlBackend::TSdlBackend()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL leaves a lost X server to Xlib, whose exit() would hang in the
     // window's destructor, waiting for the server that is gone.
-    if (driver && std::strcmp(driver, "x11") == 0) {
+    if (driver && std::strcmp(driver, "x11") == 0)
         InstallX11DisplayLossHandler();
-        InstallX11LateWakeupFilter();
-    }
     // Key presses are all the game reads; composed text would only wake the
     // input method.
     SDL_StopTextInput();
@@ -164,8 +166,10 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
         MarkX11FullScreenBeforeMap(w);
         SDL_ShowWindow(w);
     }
-    if (x11)
+    if (x11) {
         WatchX11ScreenChanges(w);
+        ForgiveX11LateWakeupsTo(w);
+    }
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
