@@ -49,6 +49,12 @@ TFormMain::TFormMain()
     OnShow = [this](TObject* s) { FormShow(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    // A running game pauses when the window loses the focus, as P pauses it.
+    OnDeactivate = [this](TObject* s) {
+        uint16_t key = vkP;
+        if (Board->Timer->Enabled())
+            FormKeyDown(s, key, 0);
+    };
 
     Image = MakeImage(this, false, TileSheetBmp(), "the tile sheet");
     // The title lies behind the frames: on a short screen the frames and the

@@ -28,6 +28,9 @@ public:
     // on stderr, when the form could not be created, the window could not
     // be made, or the window system stopped delivering events.
     bool Run();
+    // The primary screen may have changed size; true when the main form was
+    // laid out again on it.
+    bool ScreenChanged() { return false; }
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
 

@@ -65,10 +65,16 @@ void TForm::DoShow()
         OnShow(this);
 }
 
-void TForm::KeyDown(uint16_t key, TShiftState shift)
+void TForm::KeyDown(uint16_t key, TShiftState shift, bool)
 {
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
+}
+
+void TForm::Deactivate()
+{
+    if (OnDeactivate)
+        OnDeactivate(this);
 }
 
 void TForm::PaintRegion(const TRect& region)

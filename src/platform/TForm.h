@@ -46,6 +46,7 @@ public:
     std::function<void(TObject* sender)> OnShow;
     std::function<void(TObject* sender)> OnPaint;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
+    std::function<void(TObject* sender)> OnDeactivate;
 
     TCanvas& Canvas();
     TBitmap& Surface() { return surface_; }
@@ -54,7 +55,9 @@ public:
     void DoCreate();
     void AttachHost(TWindowHost* host);
     void DoShow();
-    void KeyDown(uint16_t key, TShiftState shift);
+    void KeyDown(uint16_t key, TShiftState shift, bool repeat = false);
+    // The window (or the page) lost the focus or was hidden.
+    void Deactivate();
 
     // Paints the background, OnPaint and the controls back to front, cut to region.
     void PaintRegion(const TRect& region);
