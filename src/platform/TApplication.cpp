@@ -19,7 +19,7 @@ TApplication Application;
 bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
     const TScreen physical = backend.PrimaryScreen();
-    const int32_t s = scale == 0 ? DefaultScale(physical.Width, physical.Height) : scale;
+    const int32_t s = scale == 0 ? backend.DefaultScale(physical, MinimumScreen) : scale;
     const TScreen logical{s > 0 ? physical.Width / s : 0, s > 0 ? physical.Height / s : 0};
     // Unscaled, the game runs on any screen, running off a small one as it
     // always has; only an enlargement must leave it room.

@@ -1,0 +1,128 @@
+#include "TWebBackend.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TTimerQueue.h"
+#include "TWebWindowHost.h"
+#include "WebKeyMap.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+namespace {
+
+EM_JS(double, ViewportWidth, (), { return window.innerWidth; });
+EM_JS(double, ViewportHeight, (), { return window.innerHeight; });
+
+// A page cannot close its tab; it starts over as a fresh load would.
+EM_JS(void, StartOver, (), { location.reload(); });
+
+constexpr TScreen kDesktop{1024, 768};
+
+}  // namespace
+
+TScreen TWebBackend::PrimaryScreen()
+{
+    const double ratio = emscripten_get_device_pixel_ratio();
+    return {int32_t(std::lround(ViewportWidth() * ratio)), int32_t(std::lround(ViewportHeight() * ratio))};
+}
+
+int32_t TWebBackend::DefaultScale(TScreen physical, TScreen minimum) const
+{
+    // On a phone or a small tablet the desktop rule would leave the well a
+    // speck; there the game is as large as its frames allow.
+    if (ViewportWidth() >= kDesktop.Width && ViewportHeight() >= kDesktop.Height)
+        return TBackend::DefaultScale(physical, minimum);
+    int32_t s = 1;
+    while (physical.Width / (s + 1) >= minimum.Width && physical.Height / (s + 1) >= minimum.Height)
+        ++s;
+    return s;
+}
+
+std::unique_ptr<TWindowHost> TWebBackend::CreateWindow(TForm&, int32_t scale)
+{
+    // Whatever the form's style, the page shows the whole viewport.
+    return std::make_unique<TWebWindowHost>(PrimaryScreen(), scale);
+}
+
+bool TWebBackend::Run(TForm& form, TWindowHost& window)
+{
+    form_ = &form;
+    window_ = static_cast<TWebWindowHost*>(&window);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnBlur);
+    emscripten_set_visibilitychange_callback(this, false, OnVisibility);
+    Settle();
+    // Unwinds main without returning, so the application keeps its form and
+    // window while the browser delivers the events.
+    emscripten_exit_with_live_runtime();
+    return true;
+}
+
+int TWebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    // Shortcuts with Ctrl, Alt or the system key belong to the browser.
+    if (e->ctrlKey || e->altKey || e->metaKey)
+        return false;
+    const uint16_t key = VirtualKeyFromBrowser(uint32_t(e->keyCode), e->code);
+    if (!IsGameKey(key))
+        return false;
+    b.form_->KeyDown(key, e->shiftKey ? ssShift : 0, e->repeat);
+    b.Settle();
+    return true;
+}
+
+int TWebBackend::OnResize(int, const EmscriptenUiEvent*, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    Application.ScreenChanged();
+    b.Settle();
+    return false;
+}
+
+int TWebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    b.form_->Deactivate();
+    b.Settle();
+    return false;
+}
+
+int TWebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    if (e->hidden)
+        b.form_->Deactivate();
+    b.Settle();
+    return false;
+}
+
+void TWebBackend::OnTimeout(void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    b.timeout_ = 0;
+    b.Settle();
+}
+
+void TWebBackend::Settle()
+{
+    TTimerQueue& timers = TTimerQueue::Instance();
+    if (!form_->Closed() && !window_->Closed())
+        timers.FireDue();
+    if (form_->Closed() || window_->Closed()) {
+        StartOver();
+        return;
+    }
+    if (timeout_)
+        emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+    if (const auto deadline = timers.NextDeadline()) {
+        // Rounded up, so that the timeout never fires just before a deadline.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*deadline - timers.Now()).count();
+        timeout_ = emscripten_set_timeout(OnTimeout, double(std::max<long long>(ms, 0)), this);
+    }
+}

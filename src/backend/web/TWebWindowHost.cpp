@@ -1,0 +1,60 @@
+#include "TWebWindowHost.h"
+#include "ScalePixels.h"
+#include <algorithm>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace {
+
+// The canvas and its 2D context are looked up once; the context is opaque,
+// so the page below never shows through and pixels keep their exact values.
+EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h), {
+    const page = Module.stakoraPage || (Module.stakoraPage = {});
+    if (!page.context)
+        page.context = document.getElementById('screen').getContext('2d', {alpha: false});
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
+    page.context.putImageData(new ImageData(bytes, w, h), x, y);
+    // For the tests and the figures: how often, and when first, it showed.
+    page.presents = (page.presents || 0) + 1;
+    if (!page.firstFrame)
+        page.firstFrame = performance.now();
+});
+
+EM_JS(void, SetCanvasCursor, (int visible), { document.getElementById('screen').style.cursor = visible ? '' : 'none'; });
+
+EM_JS(void, SetPageTitle, (const char* title), { document.title = UTF8ToString(title); });
+
+}  // namespace
+
+TWebWindowHost::TWebWindowHost(TScreen physical, int32_t scale) : scale_(std::max(1, scale))
+{
+    physical_.SetSize(physical.Width, physical.Height);
+    if (scale_ > 1)
+        logical_.SetSize(physical.Width / scale_, physical.Height / scale_);
+    emscripten_set_canvas_element_size("#screen", physical.Width, physical.Height);
+}
+
+TBitmap& TWebWindowHost::Surface() { return scale_ > 1 ? logical_ : physical_; }
+
+void TWebWindowHost::Present(const TRect& rect)
+{
+    const TRect r = scale_ > 1 ? ScalePixels(logical_, rect, scale_, physical_)
+                               : rect.Intersect({0, 0, physical_.Width(), physical_.Height()});
+    if (r.IsEmpty())
+        return;
+    const int32_t w = r.Width();
+    rgba_.resize(size_t(w) * size_t(r.Height()));
+    uint32_t* out = rgba_.data();
+    for (int32_t y = r.Top; y < r.Bottom; ++y) {
+        const TPixel* row = physical_.ScanLine(y) + r.Left;
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+        }
+    }
+    PutCanvasPixels(rgba_.data(), r.Left, r.Top, w, r.Height());
+}
+
+void TWebWindowHost::SetCursorVisible(bool visible) { SetCanvasCursor(visible); }
+
+void TWebWindowHost::SetCaption(const std::string& caption) { SetPageTitle(caption.c_str()); }
