@@ -36,12 +36,28 @@ void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
     canvas.Font.Size = 20;
 }
 
+// A kind from 0 to kinds - 1. The standard distributions differ between
+// C++ libraries, and a seed must deal the same pieces in every build (the
+// web build's library is not the desktop's), so this is written out: the
+// multiply-and-shift of Lemire's method, which gives the very numbers that
+// GCC's library gives for a 32-bit generator.
+uint8_t DealKind(std::mt19937& random, uint32_t kinds)
+{
+    uint64_t product = uint64_t(random()) * kinds;
+    if (uint32_t(product) < kinds) {
+        const uint32_t threshold = uint32_t(-kinds) % kinds;
+        while (uint32_t(product) < threshold)
+            product = uint64_t(random()) * kinds;
+    }
+    return uint8_t(product >> 32);
+}
+
 }  // namespace
 
 TBoard::TBoard(TObject* owner) : TGraphicControl(owner)
 {
     random_.seed(uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    NextKind = [this] { return uint8_t(std::uniform_int_distribution<int>(0, 10)(random_)); };
+    NextKind = [this] { return DealKind(random_, 11); };
     Opaque = true;
     Msg = std::make_unique<TMsg>();
     SetParent(dynamic_cast<TForm*>(owner));
