@@ -29,6 +29,18 @@ def until(seconds, what, probe):
         time.sleep(0.02)
 
 
+def read_line(fd):
+    """What Xvfb writes to -displayfd: the display's number and a newline."""
+    got = b''
+    while not got.endswith(b'\n'):
+        more = os.read(fd, 64)
+        if not more:
+            break
+        got += more
+    os.close(fd)
+    return got.decode().strip()
+
+
 class Server:
     def __init__(self, folder, port=0):
         self.proc = subprocess.Popen(['/usr/bin/python3', os.path.join(HERE, 'serve.py'), folder, str(port)],

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from cdp import Chromium, Server, until
+from cdp import Chromium, Server, read_line, until
 
 SITE, GAME, PROBE = sys.argv[1:4]
 SECONDS = 10
@@ -102,8 +102,7 @@ def linux():
     xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
                             pass_fds=(w,), stderr=subprocess.DEVNULL)
     os.close(w)
-    env = {**os.environ, 'DISPLAY': ':' + os.read(r, 64).decode().strip()}
-    os.close(r)
+    env = {**os.environ, 'DISPLAY': ':' + read_line(r)}
     try:
         frames = []
         for i in range(5):

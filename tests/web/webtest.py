@@ -11,7 +11,7 @@ import tempfile
 import time
 import traceback
 
-from cdp import Chromium, Failure, Server, until
+from cdp import Chromium, Failure, Server, read_line, until
 
 SITE, GAME, PROBE = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix='stakora-webtest-')
@@ -27,8 +27,7 @@ class Linux:
                                       '-nolisten', 'tcp', '-noreset'], pass_fds=(w,),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
-        display = os.read(r, 64).decode().strip()
-        os.close(r)
+        display = read_line(r)
         if not display:
             raise Failure('Xvfb did not start')
         self.env = {**os.environ, 'DISPLAY': ':' + display}

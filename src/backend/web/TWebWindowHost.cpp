@@ -11,7 +11,7 @@ namespace {
 EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h), {
     const page = Module.stakoraPage || (Module.stakoraPage = {});
     if (!page.context)
-        page.context = document.getElementById('screen').getContext('2d', {alpha: false});
+        page.context = document.getElementById("screen").getContext("2d", {alpha: false});
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
     page.context.putImageData(new ImageData(bytes, w, h), x, y);
     // For the tests and the figures: how often, and when first, it showed.
@@ -20,7 +20,7 @@ EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h), {
         page.firstFrame = performance.now();
 });
 
-EM_JS(void, SetCanvasCursor, (int visible), { document.getElementById('screen').style.cursor = visible ? '' : 'none'; });
+EM_JS(void, SetCanvasCursor, (int visible), { document.getElementById("screen").style.cursor = visible ? "auto" : "none"; });
 
 EM_JS(void, SetPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
