@@ -153,7 +153,7 @@ class Page:
         until(20, 'the first frame', self.presents)
 
     def message(self):
-        return self.eval("document.getElementById('message').textContent")
+        return self.eval("(document.getElementById('message') || {}).textContent || ''")
 
     def key(self, *names):
         for name in names:

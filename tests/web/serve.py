@@ -23,9 +23,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A browser that drops a connection it no longer needs is no fault.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     handler = functools.partial(Handler, directory=sys.argv[1])
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2])), handler)
+    server = Server(('127.0.0.1', int(sys.argv[2])), handler)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 
