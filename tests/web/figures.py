@@ -55,18 +55,26 @@ def watch(pid):
 
 
 def renderer(browser_pid):
-    """The renderer that holds the game: Chromium's largest one."""
-    best, size = None, -1
+    """The renderer that holds the game: the largest of the browser's."""
+    parent, renderers = {}, []
     for d in glob.glob('/proc/[0-9]*'):
         try:
-            cmd = open(d + '/cmdline', 'rb').read().split(b'\0')
-            if b'--type=renderer' in cmd and str(browser_pid) in open(d + '/stat').read().split()[3]:
-                rss = status_kib(d[6:], 'VmRSS')
-                if rss > size:
-                    best, size = int(d[6:]), rss
-        except OSError:
+            pid = int(d[6:])
+            parent[pid] = int(open(d + '/stat').read().rsplit(')', 1)[1].split()[1])
+            # A renderer rewrites its command line as one string.
+            if b'--type=renderer' in open(d + '/cmdline', 'rb').read():
+                renderers.append(pid)
+        except (OSError, ValueError, IndexError):
             pass
-    return best
+
+    def ours(pid):
+        while pid > 1:
+            if pid == browser_pid:
+                return True
+            pid = parent.get(pid, 0)
+        return False
+
+    return max((p for p in renderers if ours(p)), key=lambda p: status_kib(p, 'VmRSS'))
 
 
 def transfer_kib():
