@@ -16,7 +16,7 @@ from cdp import Chromium, Server, read_line, until
 
 SITE, GAME, PROBE = sys.argv[1:4]
 SECONDS = 10
-TICK = 0.9  # seconds between ticks at level 1
+TICK = 1.0  # seconds between ticks at the start of level 1
 
 
 def cpu_ns(pid):
