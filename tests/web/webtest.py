@@ -180,7 +180,12 @@ def test_hidden_page_pauses():
         page = run.page()
         page.open(run.server.url + '?seed=7')
         page.key('Return')
-        page.eval("window.dispatchEvent(new Event('blur'))")
+        # Another tab comes to the front: the page is hidden and loses the focus.
+        other = run.page()
+        run.browser.call('Target.activateTarget', targetId=other.target)
+        until(10, 'the page to be hidden', lambda: page.eval('document.hidden'))
+        run.browser.call('Target.activateTarget', targetId=page.target)
+        until(10, 'the page to be shown', lambda: not page.eval('document.hidden'))
         paused = shot('hidden')
         page.png(paused)
         # The Linux program paused by P at once shows the same screen.
@@ -190,12 +195,12 @@ def test_hidden_page_pauses():
             raise Failure('the Linux program showed no start-up screen')
         run.linux.key('Return', 'p', delay=0)
         run.linux.same(paused, 5)
-        # Paused, the page stays still.
+        # Shown again, it stays paused until the player resumes.
         time.sleep(2)
         later = shot('hidden-later')
         page.png(later)
         if open(later, 'rb').read() != open(paused, 'rb').read():
-            raise Failure('the game went on after the page lost the focus')
+            raise Failure('the game went on after the page was hidden')
     finally:
         run.close()
 
