@@ -118,7 +118,7 @@ KEYS = {
     'Left': (37, 'ArrowLeft', 'ArrowLeft'), 'Up': (38, 'ArrowUp', 'ArrowUp'),
     'Right': (39, 'ArrowRight', 'ArrowRight'), 'Down': (40, 'ArrowDown', 'ArrowDown'),
     'p': (80, 'KeyP', 'p'), 'q': (81, 'KeyQ', 'q'), '1': (49, 'Digit1', '1'), '2': (50, 'Digit2', '2'),
-    '3': (51, 'Digit3', '3'), 'Tab': (9, 'Tab', 'Tab'), 'F5': (116, 'F5', 'F5'),
+    '3': (51, 'Digit3', '3'), '4': (52, 'Digit4', '4'), 'Tab': (9, 'Tab', 'Tab'),
 }
 
 

@@ -205,6 +205,23 @@ def test_hidden_page_pauses():
         run.close()
 
 
+def test_only_game_keys_are_kept_from_the_browser():
+    run = Run()
+    try:
+        page = run.page()
+        page.open(run.server.url + '?seed=7')
+        # Listening after the game, this sees what the game did with each key.
+        page.eval("window.kept = {}; addEventListener('keydown', e => { kept[e.code] = e.defaultPrevented; })")
+        page.key('Return', 'Left', 'Up', 'space', 'p', 'Return', '4', 'Tab')
+        kept = page.eval('kept')
+        want = {'Enter': True, 'ArrowLeft': True, 'ArrowUp': True, 'Space': True, 'KeyP': True,
+                'Digit4': False, 'Tab': False}
+        if kept != want:
+            raise Failure(f'keys kept from the browser {kept}, want {want}')
+    finally:
+        run.close()
+
+
 def test_bad_scale_message():
     run = Run()
     try:
