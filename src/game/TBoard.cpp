@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t kCols = 10;
 constexpr int32_t kRows = 20;
-constexpr int32_t kCell = 25;
+constexpr int32_t kCell = TBoard::CellSize;
 
 // Whether the current piece lies on heap bricks, as when it is dealt onto the heap.
 bool LiesOnHeap(const TBoard& board)
@@ -414,7 +414,7 @@ void TBoard::Paint()
         b->Draw(canvas, rect);
     }
     if (MsgVisible)
-        BitBlt(&canvas, 10, 160, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
     BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
 }
 

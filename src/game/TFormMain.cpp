@@ -131,3 +131,16 @@ void TFormMain::FormPaint(TObject*)
         for (int32_t x = 0; x < Width; x += sheet.Width())
             Canvas().Draw(x, y, sheet);
 }
+
+TTouchLayout TFormMain::TouchLayout() const
+{
+    if (!Board)
+        return {};
+    TTouchLayout layout;
+    layout.Well = Bounds(Board->Left, Board->Top, Board->Width - Board->PanelWidth, Board->Height);
+    if (Board->MsgVisible)
+        layout.Plate = Bounds(Board->Left + TBoard::PlateAt.X, Board->Top + TBoard::PlateAt.Y, Board->Msg->Width(),
+                              Board->Msg->Height());
+    layout.Cell = TBoard::CellSize;
+    return layout;
+}

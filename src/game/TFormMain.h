@@ -35,6 +35,8 @@ public:
     void FormShow(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
     void FormPaint(TObject* sender);
+    // The well, the plate while it shows, and the well's cell.
+    TTouchLayout TouchLayout() const override;
 };
 
 extern TFormMain* FormMain;
