@@ -163,6 +163,12 @@ class Page:
                       code=dom_code, key=key, text=text)
             self.call('Input.dispatchKeyEvent', type='keyUp', windowsVirtualKeyCode=code, code=dom_code, key=key)
 
+    def touch(self, kind, *points):
+        """One touch event; points are (x, y) in CSS pixels, each finger
+        named by its place in the list, and all that are still down."""
+        self.call('Input.dispatchTouchEvent', type=kind,
+                  touchPoints=[{'x': x, 'y': y, 'id': i} for i, (x, y) in enumerate(points)])
+
     def png(self, path):
         url = self.eval("document.getElementById('screen').toDataURL('image/png')")
         with open(path, 'wb') as f:

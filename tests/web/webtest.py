@@ -150,6 +150,92 @@ def test_key_script():
         run.close()
 
 
+class Touches:
+    """Gestures on the page given in the form's logical pixels from the
+    well's top left corner, which the page receives in CSS pixels."""
+
+    def __init__(self, page, width, height, ratio, scale):
+        self.page = page
+        self.factor = scale / ratio
+        logical_width, logical_height = width * ratio // scale, height * ratio // scale
+        # The board is centred, and sits a sixteenth of its height low.
+        self.left = logical_width // 2 - 407 // 2
+        self.top = logical_height // 2 - 501 // 2 + 501 // 16
+
+    def css(self, x, y):
+        return ((self.left + x) * self.factor, (self.top + y) * self.factor)
+
+    def tap(self, x, y):
+        self.page.touch('touchStart', self.css(x, y))
+        self.page.touch('touchEnd')
+
+    def swipe(self, x, y, dx, dy, steps=6):
+        self.page.touch('touchStart', self.css(x, y))
+        for i in range(1, steps + 1):
+            self.page.touch('touchMove', self.css(x + dx * i // steps, y + dy * i // steps))
+        self.page.touch('touchEnd')
+
+    def two_finger_tap(self):
+        first, second = self.css(60, 300), self.css(160, 300)
+        self.page.touch('touchStart', first)
+        self.page.touch('touchStart', first, second)
+        self.page.touch('touchEnd')
+
+
+# Gestures and the keys they stand for. A tap on the plate confirms, a tap on
+# the well turns; each checkpoint ends with a swipe down that drops and a
+# two-finger tap that pauses, the same as the key script's space and P.
+def plate(t):
+    t.tap(110, 220)
+
+
+def turn(t):
+    t.tap(124, 60)
+
+
+TOUCH_SCRIPT = [
+    ([plate, lambda t: t.swipe(124, 100, -56, 4), turn], ['Return', 'Left', 'Left', 'Up']),
+    ([plate, lambda t: t.swipe(24, 300, 80, -6), turn, turn], ['Return', 'Right', 'Right', 'Right', 'Up', 'Up']),
+    ([plate, lambda t: t.swipe(124, 100, 52, 0, 4), lambda t: t.swipe(176, 100, -26, 0, 2)],
+     ['Return', 'Right', 'Right', 'Left']),
+]
+
+
+def touch_script(width, height, ratio, scale):
+    run = Run()
+    try:
+        page = run.page(width, height, ratio)
+        page.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        page.open(run.server.url + f'?seed=7&scale={scale}')
+        touches = Touches(page, width, height, ratio, scale)
+        run.linux = Linux(width * ratio, height * ratio, '--seed', '7', '--scale', str(scale))
+        start = shot(f'touch-{ratio}-0')
+        page.png(start)
+        run.linux.same(start)
+        for i, (gestures, keys) in enumerate(TOUCH_SCRIPT, 1):
+            for gesture in gestures:
+                gesture(touches)
+            touches.swipe(124, 100, 2, 76, 3)
+            touches.two_finger_tap()
+            png = shot(f'touch-{ratio}-{i}')
+            page.png(png)
+            run.linux.key(*keys)
+            run.linux.key('space', 'p', delay=0)
+            run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
+def test_touch_script():
+    touch_script(1024, 768, 1, 1)
+
+
+# Two device pixels to a CSS pixel and none to the form's: a touch that
+# skipped either conversion would move the wrong number of columns.
+def test_touch_script_ratio_2():
+    touch_script(1024, 768, 2, 1)
+
+
 def test_quit_starts_over():
     run = Run()
     try:

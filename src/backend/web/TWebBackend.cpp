@@ -10,6 +10,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,12 @@ bool TWebBackend::Run(TForm& form, TWindowHost& window)
     form_ = &form;
     window_ = static_cast<TWebWindowHost*>(&window);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
+    // On the canvas rather than the window, where the browser would make the
+    // listeners passive and the page would scroll and zoom under the game.
+    emscripten_set_touchstart_callback("#screen", this, false, OnTouch);
+    emscripten_set_touchmove_callback("#screen", this, false, OnTouch);
+    emscripten_set_touchend_callback("#screen", this, false, OnTouch);
+    emscripten_set_touchcancel_callback("#screen", this, false, OnTouch);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnBlur);
     emscripten_set_visibilitychange_callback(this, false, OnVisibility);
@@ -73,6 +80,37 @@ int TWebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* self)
         return false;
     b.form_->KeyDown(key, e->shiftKey ? ssShift : 0, e->repeat);
     b.Settle();
+    return true;
+}
+
+int TWebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        b.gestures_.Cancel();
+        return true;
+    }
+    // From CSS pixels on the canvas to device pixels, then to the form's.
+    const double toLogical = emscripten_get_device_pixel_ratio() / Application.Scale();
+    std::vector<uint16_t> keys;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged)
+            continue;
+        const TPoint at{int32_t(std::floor(t.targetX * toLogical)), int32_t(std::floor(t.targetY * toLogical))};
+        std::vector<uint16_t> sent;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            sent = b.gestures_.Down(t.identifier, at, b.form_->TouchLayout());
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            sent = b.gestures_.Move(t.identifier, at);
+        else
+            sent = b.gestures_.Up(t.identifier, at);
+        keys.insert(keys.end(), sent.begin(), sent.end());
+    }
+    for (const uint16_t key : keys)
+        b.form_->KeyDown(key, 0);
+    b.Settle();
+    // Kept from the browser, which would otherwise scroll, zoom or click.
     return true;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 #include "TBackend.h"
+#include "TTouchGestures.h"
 
 class TWebWindowHost;
 struct EmscriptenKeyboardEvent;
+struct EmscriptenTouchEvent;
 struct EmscriptenUiEvent;
 struct EmscriptenFocusEvent;
 struct EmscriptenVisibilityChangeEvent;
 
 // The browser as the window system. A page cannot block in an event loop,
 // so Run hands control back to the browser and the game is driven by the
-// browser's callbacks: keys, one timeout for the next timer deadline, the
+// browser's callbacks: keys, touches, one timeout for the next timer deadline, the
 // viewport's size and the page's visibility. Nothing runs while nothing is
 // due, so an idle page costs no CPU.
 class TWebBackend : public TBackend {
@@ -22,6 +24,7 @@ public:
 
 private:
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static int OnResize(int type, const EmscriptenUiEvent* e, void* self);
     static int OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
@@ -33,4 +36,5 @@ private:
     TForm* form_ = nullptr;
     TWebWindowHost* window_ = nullptr;
     long timeout_ = 0;
+    TTouchGestures gestures_;
 };
