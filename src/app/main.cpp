@@ -14,9 +14,7 @@ int main(int argc, char* argv[])
     const TCommandLine commandLine(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                             : std::vector<std::string>());
     if (!commandLine.StartGame()) {
-        std::fputs(commandLine.Output().c_str(), stdout);
-        std::fputs(commandLine.Error().c_str(), stderr);
-        if (std::fflush(stdout) != 0) {
+        if (!ShowText(commandLine.Output(), commandLine.Error())) {
             std::fputs("stakora: cannot write to standard output\n", stderr);
             return 1;
         }

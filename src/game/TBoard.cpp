@@ -297,8 +297,14 @@ void TBoard::ResetGame(const std::string& text)
     Msg->SetText(text);
 }
 
-void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState)
+void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState shift)
 {
+    // Held down, the keys that end and start games would act on every repeat
+    // and run on through the next states: Esc or Q would end the game and
+    // then the program, Enter would skip "Game Start". They act once a press;
+    // the moves repeat, as players rely on.
+    if ((shift & ssRepeat) && (key == vkEscape || key == vkQ || key == vkReturn))
+        return;
     if (key >= vk1 && key <= vk3) {
         Repaint();
         DrawNext();
@@ -327,9 +333,7 @@ void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState)
                 Current()->MoveY(1);
                 break;
             case vkP:
-                Timer->Tag = gsPaused;
-                ShowMsg(" Paused");
-                Timer->SetEnabled(false);
+                Pause();
                 break;
             default:
                 break;
@@ -369,6 +373,16 @@ void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState)
         FormMain->Close();
     }
     Repaint();
+}
+
+bool TBoard::Pause()
+{
+    if (!Timer->Enabled())
+        return false;
+    Timer->Tag = gsPaused;
+    ShowMsg(" Paused");
+    Timer->SetEnabled(false);
+    return true;
 }
 
 void TBoard::TimerTick(TObject*)

@@ -84,6 +84,10 @@ public:
     void RestartGame();
 
     void HandleKey(TObject* sender, uint16_t& key, TShiftState shift);
+    // Stops a game in play with the " Paused" plate, as P does while the
+    // piece can fall; Enter resumes it. A stopped game stays as it is, and
+    // the result says whether anything changed.
+    bool Pause();
     void TimerTick(TObject* sender);
 
     void Paint() override;

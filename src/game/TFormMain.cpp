@@ -4,11 +4,15 @@
 #include "PictureCodec.h"
 #include "TBoard.h"
 #include "TScreen.h"
+#include <algorithm>
 #include <string>
 
 TFormMain* FormMain = nullptr;
 
 namespace {
+
+// The height of one tile set's row in the tile sheet.
+constexpr int32_t kTileRow = 25;
 
 // Records the first picture that does not decode: the window cannot work
 // without any of them, and a blank wall would hide the fault.
@@ -48,13 +52,9 @@ TFormMain::TFormMain()
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnResize = [this](TObject* s) { FormResize(s); };
     OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
-    // A running game pauses when the window loses the focus, as P pauses it.
-    OnDeactivate = [this](TObject* s) {
-        uint16_t key = vkP;
-        if (Board->Timer->Enabled())
-            FormKeyDown(s, key, 0);
-    };
+    OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 
     Image = MakeImage(this, false, TileSheetBmp(), "the tile sheet");
     // The title lies behind the frames: on a short screen the frames and the
@@ -80,17 +80,25 @@ TFormMain::~TFormMain()
         FormMain = nullptr;
 }
 
-void TFormMain::FormCreate(TObject*)
+void TFormMain::FormCreate(TObject* sender)
 {
     // Every frame is composed off-screen and reaches the window in one copy,
     // so there is no double buffering to turn on.
     Board = std::make_unique<TBoard>(this);
+    BorderStyle = bsNone;
+    WindowState = wsMaximized;
+    FormResize(sender);
+    TileSet = 0;
+}
+
+void TFormMain::FormResize(TObject*)
+{
+    // Everything is placed from the screen's size alone, so a game in
+    // progress moves with the layout and keeps its state.
     const int32_t sw = Screen.Width;
     const int32_t sh = Screen.Height;
     Width = sw;
     Height = sh;
-    BorderStyle = bsNone;
-    WindowState = wsMaximized;
     const int32_t bw = Board->Width;
     const int32_t bh = Board->Height;
     Board->Left = sw / 2 - bw / 2;
@@ -106,7 +114,6 @@ void TFormMain::FormCreate(TObject*)
     ShapeFade->Height = ShapeMain->Height;
     MainImage->Top = 0;
     MainImage->Left = sw / 2 - MainImage->Width / 2;
-    TileSet = 0;
 }
 
 void TFormMain::FormShow(TObject*) { Board->NewGame(); }
@@ -122,14 +129,29 @@ void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
     Board->HandleKey(sender, key, shift);
 }
 
+// A game left running behind another window would fall on where the player
+// cannot see it and top out, so it pauses; the player resumes it with Enter.
+void TFormMain::FormDeactivate(TObject*)
+{
+    if (Board->Pause())
+        Board->Repaint();
+}
+
 void TFormMain::FormPaint(TObject*)
 {
-    const TBitmap& sheet = Image->Picture();
-    if (sheet.Width() <= 0 || sheet.Height() <= 0)
+    // The wall is copies of the sheet, each of whose rows shows the first
+    // tile set: the other sets are drawn to stand out as bricks, and would
+    // make the wall busy. The bricks' own set does not change it.
+    TBitmap& sheet = Image->Picture();
+    const int32_t w = sheet.Width();
+    const int32_t h = sheet.Height();
+    if (w <= 0 || h <= 0)
         return;
-    for (int32_t y = 0; y < Height; y += sheet.Height())
-        for (int32_t x = 0; x < Width; x += sheet.Width())
-            Canvas().Draw(x, y, sheet);
+    const int32_t row = std::min(h, kTileRow);
+    for (int32_t y = 0; y < Height; y += h)
+        for (int32_t x = 0; x < Width; x += w)
+            for (int32_t r = 0; r < h; r += row)
+                BitBlt(&Canvas(), x, y + r, w, std::min(row, h - r), &sheet.Canvas(), 0, 0, SRCCOPY);
 }
 
 TTouchLayout TFormMain::TouchLayout() const

@@ -9,7 +9,8 @@
 class TBoard;
 
 // The full-screen main window: the tiled wall, the two frames, the title and
-// the board, laid out once from the screen's size.
+// the board, laid out from the screen's size at creation and again whenever
+// the screen changes size.
 class TFormMain : public TForm {
 public:
     TFormMain();
@@ -26,14 +27,16 @@ public:
 
     int32_t TileSet = 0;
 
-    // The least screen on which FormCreate's layout keeps both frames whole:
+    // The least screen on which the layout keeps both frames whole:
     // the board sits 31 pixels below the middle, its black frame 5 pixels
     // around it and the shadow frame 5 pixels further right and down.
     static constexpr TScreen MinimumScreen{427, 583};
 
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);
+    void FormResize(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+    void FormDeactivate(TObject* sender);
     void FormPaint(TObject* sender);
     // The well, the plate while it shows, and the well's cell.
     TTouchLayout TouchLayout() const override;

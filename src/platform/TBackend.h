@@ -33,9 +33,20 @@ public:
     // What the window system said about its last failure, for the message
     // the player sees; empty when it said nothing.
     virtual std::string LastError() const { return {}; }
+    // Tells the player why the program ends without playing: the line goes
+    // to stderr after the program's name and, where the program has no
+    // console, also where the player sees it.
+    virtual void ShowFailure(const std::string& line);
 };
 
 // The window system this build runs on. Each backend folder defines it, and
 // the build links exactly one; nullptr when the window system cannot start,
 // after one line on stderr that says what it tried.
 std::unique_ptr<TBackend> CreateBackend();
+
+// What the program says when it ends before the window system starts: out
+// for stdout (--help, --version), err for stderr (a wrong command line). Each
+// backend folder defines it; where the program has no console of its own and
+// none to borrow, the player reads the text in a message box. False when
+// stdout could not be written.
+bool ShowText(const std::string& out, const std::string& err);

@@ -23,17 +23,6 @@ public:
     void SetSize(int32_t width, int32_t height);
     // Points the bitmap at foreign pixels; stride counts pixels, not bytes.
     void Wrap(TPixel* pixels, int32_t width, int32_t height, int32_t stride);
-    // Points the bitmap at another one's pixels, which must outlive it.
-    void Share(TBitmap& other)
-    {
-        if (&other != this)
-            Wrap(other.pixels_, other.width_, other.height_, other.stride_);
-    }
-    bool Shares(const TBitmap& other) const
-    {
-        return pixels_ == other.pixels_ && width_ == other.width_ && height_ == other.height_ &&
-               stride_ == other.stride_;
-    }
 
     // A row of Width() pixels; a row outside the bitmap throws std::out_of_range.
     TPixel* ScanLine(int32_t y) { return Row(CheckedRow(y)); }

@@ -39,6 +39,7 @@ public:
     TFont Font;
 
     TBitmap* Target() const { return target_; }
+    void SetTarget(TBitmap* target) { target_ = target; }
     TPoint Origin() const { return origin_; }
     void SetOrigin(TPoint origin) { origin_ = origin; }
     // The clip is in the target's own pixels; it is always cut to the target.

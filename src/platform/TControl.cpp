@@ -13,10 +13,8 @@ void TControl::SetParent(TForm* parent)
         parent_->RemoveControl(this);
     parent_ = parent;
     canvas_.reset();
-    if (parent_) {
+    if (parent_)
         parent_->InsertControl(this);
-        canvas_ = std::make_unique<TCanvas>(&parent_->Surface());
-    }
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -29,11 +27,13 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
 
 TCanvas& TControl::Canvas()
 {
-    if (!canvas_) {
-        // A control without a parent draws nowhere visible.
-        static TBitmap nowhere;
+    // A control without a parent draws nowhere visible.
+    static TBitmap nowhere;
+    if (!canvas_)
         canvas_ = std::make_unique<TCanvas>(&nowhere);
-    }
+    // Asked for at every use, as the window's pixels move when its size changes.
+    if (parent_)
+        canvas_->SetTarget(&parent_->Surface());
     canvas_->SetOrigin({Left, Top});
     canvas_->SetClipRect(BoundsRect().Intersect(region_));
     return *canvas_;

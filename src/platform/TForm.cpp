@@ -3,7 +3,7 @@
 #include "TWindowHost.h"
 #include <algorithm>
 
-TForm::TForm() : canvas_(std::make_unique<TCanvas>(&surface_)) {}
+TForm::TForm() : canvas_(std::make_unique<TCanvas>(&own_)) {}
 
 TForm::~TForm()
 {
@@ -21,19 +21,17 @@ void TForm::SetCursor(int32_t cursor)
 
 TCanvas& TForm::Canvas()
 {
-    SyncSurface();
+    canvas_->SetTarget(&Surface());
     return *canvas_;
 }
 
-void TForm::SyncSurface()
+TBitmap& TForm::Surface()
 {
-    if (host_) {
-        TBitmap& s = host_->Surface();
-        if (!surface_.Shares(s))
-            surface_.Share(s);
-    } else if (surface_.Width() != Width || surface_.Height() != Height) {
-        surface_.SetSize(Width, Height);
-    }
+    if (host_)
+        return host_->Surface();
+    if (own_.Width() != Width || own_.Height() != Height)
+        own_.SetSize(Width, Height);
+    return own_;
 }
 
 void TForm::DoCreate()
@@ -44,19 +42,15 @@ void TForm::DoCreate()
 
 void TForm::AttachHost(TWindowHost* host)
 {
-    // The old window's pixels may be gone already: let go of them without
-    // reading them, and compose into pixels of the form's own until the new
-    // host's surface is taken.
-    if (host != host_)
-        surface_.SetSize(0, 0);
     host_ = host;
     if (!host_)
         return;
+    // Whatever was drawn before the window came is drawn again in it.
+    own_.SetSize(0, 0);
     host_->SetCaption(Caption);
     if (Icon.Width() > 0)
         host_->SetIcon(Icon);
     host_->SetCursorVisible(cursor_ != crNone);
-    SyncSurface();
 }
 
 void TForm::DoShow()
@@ -65,8 +59,16 @@ void TForm::DoShow()
         OnShow(this);
 }
 
-void TForm::KeyDown(uint16_t key, TShiftState shift, bool)
+void TForm::Resize()
 {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TForm::KeyDown(uint16_t key, TShiftState shift, bool repeat)
+{
+    if (repeat)
+        shift |= ssRepeat;
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
 }
@@ -79,31 +81,26 @@ void TForm::Deactivate()
 
 void TForm::PaintRegion(const TRect& region)
 {
-    SyncSurface();
-    TRect clip = region.Intersect({0, 0, surface_.Width(), surface_.Height()});
+    const TRect whole{0, 0, Surface().Width(), Surface().Height()};
+    TRect clip = region.Intersect(whole);
     if (clip.IsEmpty())
         return;
-    canvas_->SetClipRect(clip);
+    Canvas().SetClipRect(clip);
     canvas_->FillPixels(clip, ColorToPixel(Color));
     if (OnPaint)
         OnPaint(this);
-    canvas_->SetClipRect({0, 0, surface_.Width(), surface_.Height()});
+    Canvas().SetClipRect(whole);
     for (TControl* c : controls_)
         c->PaintClipped(clip);
 }
 
 void TForm::Present(const TRect& rect)
 {
-    if (host_)
-        host_->Present(rect.Intersect({0, 0, surface_.Width(), surface_.Height()}));
+    if (host_ && !closed_)
+        host_->Present(rect.Intersect({0, 0, Surface().Width(), Surface().Height()}));
 }
 
-void TForm::Close()
-{
-    closed_ = true;
-    if (host_)
-        host_->Close();
-}
+void TForm::Close() { closed_ = true; }
 
 void TForm::InsertControl(TControl* control) { controls_.push_back(control); }
 

@@ -19,8 +19,8 @@ enum TWindowState { wsNormal, wsMaximized };
 constexpr int32_t crDefault = 0;
 constexpr int32_t crNone = -1;
 
-// A top-level window. Until a window host is attached (or without one, in
-// tests) it composes into a bitmap of its own size.
+// A top-level window. It composes into its window host's surface, and until
+// a host is attached (or without one, in tests) into a bitmap of its own size.
 class TForm : public TObject {
 public:
     TForm();
@@ -46,18 +46,28 @@ public:
     std::function<void(TObject* sender)> OnCreate;
     std::function<void(TObject* sender)> OnShow;
     std::function<void(TObject* sender)> OnPaint;
+    // The screen the form lays itself out on has changed size: Screen holds
+    // the new one.
+    std::function<void(TObject* sender)> OnResize;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
     std::function<void(TObject* sender)> OnDeactivate;
 
     TCanvas& Canvas();
-    TBitmap& Surface() { return surface_; }
+    // What the form and its controls draw into. The host's surface may be
+    // given new pixels whenever the window's size changes, so drawing asks
+    // for it each time rather than keeping its pixels.
+    TBitmap& Surface();
 
     // Called by the application: the window definition is loaded, then these run.
     void DoCreate();
     void AttachHost(TWindowHost* host);
     void DoShow();
+    // The screen changed size and the form lays itself out again on it.
+    void Resize();
+    // A key the platform repeats while it is held comes with repeat set, and
+    // reaches OnKeyDown with ssRepeat in its shift state.
     void KeyDown(uint16_t key, TShiftState shift, bool repeat = false);
-    // The window (or the page) lost the focus or was hidden.
+    // The window lost the focus or was hidden.
     void Deactivate();
     // Where a tap or a swipe means something on this form just now; a form
     // with nothing to touch keeps the empty layout.
@@ -66,7 +76,10 @@ public:
     // Paints the background, OnPaint and the controls back to front, cut to region.
     void PaintRegion(const TRect& region);
     void PaintAll() { PaintRegion({0, 0, Width, Height}); }
+    // Shows a part of the surface on the screen; a closed form shows nothing
+    // more, as its window is on the way out.
     void Present(const TRect& rect);
+    // The one flag an event loop ends on.
     void Close();
     bool Closed() const { return closed_; }
 
@@ -75,9 +88,7 @@ public:
     const std::vector<TControl*>& Controls() const { return controls_; }
 
 private:
-    void SyncSurface();
-
-    TBitmap surface_;
+    TBitmap own_;
     std::unique_ptr<TCanvas> canvas_;
     std::vector<TControl*> controls_;
     TWindowHost* host_ = nullptr;

@@ -1,18 +1,26 @@
 #pragma once
 #include "TBitmap.h"
 #include "TRect.h"
+#include <cstdint>
 #include <string>
 
+class TForm;
+
 // What a form needs of the window system: a surface to compose into, a way
-// to show part of it, and the pointer, caption, icon and closing.
+// to show part of it, and the pointer, caption and icon.
 class TWindowHost {
 public:
     virtual ~TWindowHost() = default;
     // The window's pixels; the form composes here and presents what changed.
+    // The bitmap stays while its pixels may move whenever the window's size
+    // changes, so the form asks for it each time it draws.
     virtual TBitmap& Surface() = 0;
     virtual void Present(const TRect& rect) = 0;
     virtual void SetCursorVisible(bool visible) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
-    virtual void Close() = 0;
+    // Places and sizes the window as the backend's CreateWindow would for
+    // this form on today's primary screen, and shows the form's pixels at
+    // this scale from now on. The surface may be replaced.
+    virtual void Reshape(const TForm& form, int32_t scale) = 0;
 };

@@ -1,5 +1,7 @@
 #include "TCommandLine.h"
 #include <gtest/gtest.h>
+#include <fstream>
+#include <string>
 #include <optional>
 #include <ostream>
 
@@ -94,13 +96,27 @@ TEST(CommandLineTest, HelpPrintsTheUsageAndEndsWell)
         EXPECT_NE(TCommandLine::Usage().find(option), std::string::npos) << option;
 }
 
+// The version project() gave, as CMake wrote it into the build's cache: read
+// from there, so that the program's answer is checked rather than restated.
+std::string ConfiguredVersion()
+{
+    const std::string key = "CMAKE_PROJECT_VERSION:STATIC=";
+    std::ifstream cache(STAKORA_CMAKE_CACHE);
+    for (std::string line; std::getline(cache, line);)
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
+    return {};
+}
+
 TEST(CommandLineTest, VersionPrintsTheProjectsVersion)
 {
+    const std::string version = ConfiguredVersion();
+    ASSERT_FALSE(version.empty()) << "no project version in " STAKORA_CMAKE_CACHE;
     const TCommandLine line({"--version"});
     EXPECT_FALSE(line.StartGame());
     EXPECT_EQ(line.ExitStatus(), 0);
     EXPECT_EQ(line.Error(), "");
-    EXPECT_EQ(line.Output(), "stakora " STAKORA_VERSION "\n");
+    EXPECT_EQ(line.Output(), "stakora " + version + "\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,10 +54,13 @@ TEST_F(ApplicationScaleTest, TheFormLaysOutOnTheScreenDividedByTheScale)
             // One line that names the scale, and the screen is left alone.
             EXPECT_EQ(err.find("stakora: scale " + std::to_string(c.asked) + " "), 0u) << err;
             EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+            // The backend says it, so that a player without a console sees it too.
+            EXPECT_EQ(backend.Failures, std::vector<std::string>{err.substr(9, err.size() - 10)});
             EXPECT_EQ(Screen.Width, 7);
             continue;
         }
         EXPECT_EQ(err, "");
+        EXPECT_TRUE(backend.Failures.empty());
         EXPECT_EQ(Screen.Width, c.logical.Width);
         EXPECT_EQ(Screen.Height, c.logical.Height);
         EXPECT_EQ(app.Scale(), c.scale);

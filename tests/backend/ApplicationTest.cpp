@@ -2,6 +2,8 @@
 #include "TApplication.h"
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,9 +44,22 @@ TEST_P(ApplicationRunTest, SaysWhatFailedAndEndsBadly)
     ASSERT_TRUE(Application.Initialize(backend, 0));
     Application.CreateForm(ProbeForm);
     ProbeForm->CreateError = c.CreateError;
+    // A message box about the failure must not come up while the window is
+    // still there: its own loop would deliver the window's messages to a
+    // game that has stopped.
+    int aliveAtFailure = -1;
+    backend.OnFailure = [&] { aliveAtFailure = TProbeForm::Alive; };
     testing::internal::CaptureStderr();
     const bool ok = Application.Run();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Stderr);
+    const std::string prefix = "stakora: ";
+    if (c.Stderr.empty()) {
+        EXPECT_TRUE(backend.Failures.empty());
+    } else {
+        const std::string line = c.Stderr.substr(prefix.size(), c.Stderr.size() - prefix.size() - 1);
+        EXPECT_EQ(backend.Failures, std::vector<std::string>{line});
+        EXPECT_EQ(aliveAtFailure, 0);
+    }
     EXPECT_EQ(ok, c.Ok);
     EXPECT_EQ(backend.WindowsAsked, c.WindowsAsked);
     EXPECT_EQ(backend.Runs, c.Runs);
@@ -62,5 +77,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, ApplicationRunTest, testing::Values(
     TRunCase{"EventsStopped", "", true, false, "the event system has been shut down", false, 1, 1,
              "stakora: the window system stopped delivering events: the event system has been shut down\n"}),
     [](const testing::TestParamInfo<TRunCase>& info) { return std::string(info.param.Name); });
+
+// A window host may refer to its form, as the Windows one does for the
+// messages it hands on, so the window goes first, however the program ends.
+TEST(ApplicationTest, TheWindowGoesWhileTheFormIsStillThere)
+{
+    for (const bool runResult : {true, false}) {
+        SCOPED_TRACE(runResult ? "closed" : "events stopped");
+        FakeBackend backend;
+        backend.RunResult = runResult;
+        int formsWhenTheWindowWent = -1;
+        backend.OnWindowFreed = [&] { formsWhenTheWindowWent = TProbeForm::Alive; };
+        ASSERT_TRUE(Application.Initialize(backend, 0));
+        Application.CreateForm(ProbeForm);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Application.Run(), runResult);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(formsWhenTheWindowWent, 1);
+        EXPECT_EQ(TProbeForm::Alive, 0);
+    }
+}
 
 }  // namespace

@@ -1,25 +1,52 @@
 #pragma once
+#include "TForm.h"
 #include "TWindowHost.h"
+#include <functional>
 #include <vector>
 
 // A window host without a window: it keeps the pixels and remembers what
 // it was asked to show.
 class FakeWindowHost : public TWindowHost {
 public:
-    FakeWindowHost(int32_t width, int32_t height) : bitmap_(width, height) {}
+    FakeWindowHost(int32_t width, int32_t height) { Resize(width, height); }
+    ~FakeWindowHost() override
+    {
+        if (OnDestroy)
+            OnDestroy();
+    }
 
     TBitmap& Surface() override { return bitmap_; }
     void Present(const TRect& rect) override { Presented.push_back(rect); }
     void SetCursorVisible(bool visible) override { CursorVisible = visible; }
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void SetIcon(const TBitmap&) override {}
-    void Close() override { Closed = true; }
+    // The logical screen is the full-screen form's size; new pixels, as a
+    // window system's new surface would be.
+    void Reshape(const TForm& form, int32_t scale) override
+    {
+        ++Reshapes;
+        Scale = scale;
+        Resize(form.Width, form.Height);
+    }
 
+    // Gives the window new, black pixels and frees the old ones, as a window
+    // system does when the window's size changes. The new pixels are taken
+    // before the old go, so they never lie where the old ones lay.
+    void Resize(int32_t width, int32_t height)
+    {
+        std::vector<TPixel> next(std::size_t(width) * std::size_t(height), 0);
+        pixels_.swap(next);
+        bitmap_.Wrap(pixels_.data(), width, height, width);
+    }
+
+    std::function<void()> OnDestroy;
     std::vector<TRect> Presented;
     bool CursorVisible = true;
     std::string Caption;
-    bool Closed = false;
+    int Reshapes = 0;
+    int32_t Scale = 0;
 
 private:
+    std::vector<TPixel> pixels_;
     TBitmap bitmap_;
 };

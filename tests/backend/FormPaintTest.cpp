@@ -2,6 +2,8 @@
 #include "TControl.h"
 #include "TForm.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,34 @@ TEST_F(FormPaintTest, AHiddenControlNeitherRepaintsNorPresents)
     EXPECT_TRUE(host.Presented.empty());
 }
 
+// The window's pixels move when its size changes, while the window stays.
+// Whatever paints next, the form or a control on its own, paints into the
+// new pixels and never into the ones the window has freed.
+TEST_F(FormPaintTest, EveryPaintFollowsTheWindowsPixelsWhenTheyMove)
+{
+    const struct {
+        const char* name;
+        std::function<void()> paint;
+        int x, y;
+        TPixel expected;
+    } cases[] = {
+        {"an opaque control's repaint", [&] { back.Opaque = true; back.Repaint(); }, 6, 6, 0xAA0000},
+        {"an ordinary control's repaint", [&] { front.Repaint(); }, 16, 11, 0x00BB00},
+        {"the form's own canvas", [&] { form.Canvas().FillPixels({1, 1, 2, 2}, 0x445566); }, 1, 1, 0x445566},
+        {"the form's whole paint", [&] { form.PaintAll(); }, 24, 19, 0x00BB00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        back.Opaque = false;
+        form.PaintAll();
+        for (const auto& [w, h] : {std::pair{40, 30}, {50, 40}}) {
+            host.Resize(w, h);
+            c.paint();
+            EXPECT_EQ(At(c.x, c.y), c.expected) << w << " x " << h;
+        }
+    }
+}
+
 TEST_F(FormPaintTest, PresentIsCutToTheWindow)
 {
     form.Present({-5, 20, 100, 100});
@@ -135,9 +165,12 @@ TEST_F(FormPaintTest, TheHostTakesCaptionAndPointer)
     EXPECT_FALSE(h.CursorVisible);
     other.SetCursor(crDefault);
     EXPECT_TRUE(h.CursorVisible);
+    other.Present({0, 0, 4, 4});
     other.Close();
     EXPECT_TRUE(other.Closed());
-    EXPECT_TRUE(h.Closed);
+    // A closed form's window is on its way out and shows nothing more.
+    other.Present({0, 0, 4, 4});
+    EXPECT_EQ(h.Presented, (std::vector<TRect>{{0, 0, 4, 4}}));
 }
 
 // A form let go of its window paints into pixels of its own, never into the

@@ -1,4 +1,6 @@
 #include "KeyCodes.h"
+#include "LoopWatchdog.h"
+#include "TControl.h"
 #include "TForm.h"
 #include "TSdlBackend.h"
 #include "TSdlWindowHost.h"
@@ -73,13 +75,23 @@ protected:
         backend.reset();
     }
 
-    static void PushKey(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE)
+    static void PushKey(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE, uint8_t repeat = 0)
     {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
+        e.key.repeat = repeat;
         e.key.keysym.scancode = scancode;
         e.key.keysym.sym = keycode;
         e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+
+    void PushWindowEvent(SDL_WindowEventID event)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(host->Window());
         SDL_PushEvent(&e);
     }
 
@@ -88,6 +100,13 @@ protected:
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
+    }
+
+    // The backend's loop, which must end by itself in every test.
+    void RunLoop()
+    {
+        LoopWatchdog watchdog("the SDL backend's event loop", LoopWatchdog::Limit, PushQuit);
+        backend->Run(form, *host);
     }
 
     TPixel WindowPixel(int x, int y)
@@ -105,6 +124,16 @@ protected:
         ASSERT_NE(w, nullptr) << SDL_GetError();
         host.reset(static_cast<TSdlWindowHost*>(w.release()));
         form.AttachHost(host.get());
+    }
+
+    // Replaces the window with a framed one of the form at the given size.
+    void RehostFramed(int32_t width, int32_t height, int32_t scale)
+    {
+        form.BorderStyle = bsSizeable;
+        form.WindowState = wsNormal;
+        form.Width = width;
+        form.Height = height;
+        Rehost(scale);
     }
 
     std::unique_ptr<TSdlBackend> backend;
@@ -161,11 +190,7 @@ TEST_F(SdlBackendTest, AScaledWindowShowsEachPixelOfTheFormAsABlock)
 
 TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
 {
-    form.BorderStyle = bsSizeable;
-    form.WindowState = wsNormal;
-    form.Width = 200;
-    form.Height = 150;
-    Rehost(2);
+    RehostFramed(200, 150, 2);
     const uint32_t flags = SDL_GetWindowFlags(host->Window());
     EXPECT_FALSE(flags & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN));
     int w = 0, h = 0;
@@ -173,6 +198,65 @@ TEST_F(SdlBackendTest, AFormWithABorderIsAWindowOfItsSizeTimesTheScale)
     EXPECT_EQ(w, 400);
     EXPECT_EQ(h, 300);
     EXPECT_EQ(host->Surface().Width(), 200);
+}
+
+// Fills its rectangle with the colour it is given.
+class Patch : public TControl {
+public:
+    explicit Patch(TForm* form) : TControl(form) { SetParent(form); }
+    void Paint() override { Canvas().FillPixels(Canvas().ClipRect(), Colour); }
+    TPixel Colour = 0;
+};
+
+// A window manager may apply full screen late, or the screen's mode may
+// change: the window's size changes and SDL gives it a new surface, which
+// every paint from then on must go to, a control's own repaint too.
+TEST_F(SdlBackendTest, AScaledWindowThatChangesSizeIsPaintedInItsNewSurface)
+{
+    RehostFramed(200, 150, 2);
+    Patch patch(&form);
+    patch.SetBounds(3, 4, 5, 6);
+    patch.Opaque = true;
+    form.PaintAll();
+    form.Present({0, 0, INT32_MAX, INT32_MAX});
+    SDL_SetWindowSize(host->Window(), 500, 360);
+    for (const TPixel colour : {TPixel(0x112233), TPixel(0xABCDEF)}) {
+        patch.Colour = colour;
+        patch.Repaint();
+    }
+    EXPECT_EQ(host->Surface().Width(), 250);
+    for (const auto& [x, y] : {std::pair{6, 8}, {15, 19}})
+        EXPECT_EQ(WindowPixel(x, y), 0xABCDEFu) << x << "," << y;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// After a screen change the window takes the form's new size and scale, and
+// the form draws into a logical picture of the new size.
+TEST_F(SdlBackendTest, AReshapedWindowTakesTheFormsNewSizeAndScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    Rehost(1);
+    form.PaintAll();
+    form.Width = 150;
+    form.Height = 100;
+    host->Reshape(form, 3);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->Window(), &w, &h);
+    EXPECT_EQ(w, 450);
+    EXPECT_EQ(h, 300);
+    EXPECT_EQ(host->Scale(), 3);
+    EXPECT_EQ(host->Surface().Width(), 150);
+    EXPECT_EQ(host->Surface().Height(), 100);
+    form.PaintAll();
+    form.Canvas().FillPixels({149, 99, 150, 100}, 0xABCDEF);
+    form.Present({0, 0, form.Width, form.Height});
+    EXPECT_EQ(WindowPixel(447, 297), 0xABCDEFu);
+    EXPECT_EQ(WindowPixel(449, 299), 0xABCDEFu);
+    EXPECT_EQ(WindowPixel(446, 297), MakePixel(10, 20, 30));
+    EXPECT_EQ(WindowPixel(0, 0), MakePixel(10, 20, 30));
 }
 
 TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
@@ -184,10 +268,54 @@ TEST_F(SdlBackendTest, DeliversEveryPendingKeyAndEndsOnQuit)
     PushKey(SDL_SCANCODE_APPLICATION, SDLK_APPLICATION);
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LCTRL);
     PushQuit();
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
                         {vk2, ssShift}, {vkNumpad1, 0}, {vkLeft, 0}, {vkApps, 0}, {vkEscape, ssCtrl}}));
+}
+
+// SDL marks the presses the window system repeats for a held key; the form
+// gets them with ssRepeat, beside the modifiers.
+TEST_F(SdlBackendTest, RepeatedKeysReachTheFormMarked)
+{
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 1);
+    PushKey(SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LSHIFT, 1);
+    PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, 2);
+    PushQuit();
+    backend->Run(form, *host);
+    EXPECT_EQ(keys, (std::vector<std::pair<uint16_t, TShiftState>>{
+                        {vkEscape, 0}, {vkEscape, ssRepeat}, {vkLeft, ssShift | ssRepeat}, {vkReturn, ssRepeat}}));
+}
+
+// The window losing the keyboard focus deactivates the form, as minimising
+// or hiding it also takes the focus; the other window events do not.
+TEST_F(SdlBackendTest, LosingTheFocusDeactivatesTheForm)
+{
+    const struct {
+        SDL_WindowEventID event;
+        int deactivations;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, 1}, {SDL_WINDOWEVENT_FOCUS_GAINED, 0}, {SDL_WINDOWEVENT_SHOWN, 0},
+        {SDL_WINDOWEVENT_ENTER, 0},      {SDL_WINDOWEVENT_LEAVE, 0},        {SDL_WINDOWEVENT_MOVED, 0},
+    };
+    form.AttachHost(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.event));
+        // A form of its own for each event, as the loop ends by closing it.
+        TForm probe;
+        probe.AttachHost(host.get());
+        int deactivations = 0;
+        probe.OnDeactivate = [&](TObject* sender) {
+            EXPECT_EQ(sender, &probe);
+            ++deactivations;
+        };
+        PushWindowEvent(c.event);
+        PushQuit();
+        backend->Run(probe, *host);
+        EXPECT_EQ(deactivations, c.deactivations);
+        probe.AttachHost(nullptr);
+    }
 }
 
 TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
@@ -199,8 +327,8 @@ TEST_F(SdlBackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     };
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
-    backend->Run(form, *host);
-    EXPECT_TRUE(host->Closed());
+    RunLoop();
+    EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys.size(), 1u);
     // The key pressed after closing stays in the queue; take it out for the next test.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -217,7 +345,7 @@ TEST_F(SdlBackendTest, AnExposureRepaintsTheWholeWindow)
     e.window.windowID = SDL_GetWindowID(host->Window());
     SDL_PushEvent(&e);
     PushQuit();
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_GE(paints, 1);
     EXPECT_EQ(WindowPixel(screen.Width / 2, screen.Height / 2), MakePixel(10, 20, 30));
 }
@@ -231,7 +359,7 @@ TEST_F(SdlBackendTest, TimersTickInsideTheLoop)
         if (++ticks == 3)
             form.Close();
     };
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_EQ(ticks, 3);
 }
 

@@ -1,3 +1,4 @@
+#include "LoopWatchdog.h"
 #include "TForm.h"
 #include "TSdlBackend.h"
 #include "TTimer.h"
@@ -38,7 +39,11 @@ TEST_P(SdlEventLossTest, RunEndsAndSaysSoWhenEventsStop)
     for (; SDL_WasInit(SDL_INIT_EVENTS) && starts < 10; ++starts)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_EVENTS));
-    EXPECT_FALSE(backend.Run(form, *host));
+    {
+        // With its events gone nothing can ask the loop to stop.
+        LoopWatchdog watchdog("the SDL backend's event loop without events", LoopWatchdog::Limit, [] {});
+        EXPECT_FALSE(backend.Run(form, *host));
+    }
     EXPECT_TRUE(form.Closed());
     EXPECT_LE(ticks, 1);
     for (; starts > 0; --starts)

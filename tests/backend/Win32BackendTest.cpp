@@ -1,4 +1,5 @@
 #include "KeyCodes.h"
+#include "LoopWatchdog.h"
 #include "TForm.h"
 #include "TTimer.h"
 #include "TWin32Backend.h"
@@ -75,6 +76,15 @@ protected:
             MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
 
+    // The backend's loop, which must end by itself in every test.
+    void RunLoop()
+    {
+        const HWND window = host->Window();
+        LoopWatchdog watchdog("the Windows backend's message loop", LoopWatchdog::Limit,
+                              [window] { PostMessageW(window, WM_CLOSE, 0, 0); });
+        backend->Run(form, *host);
+    }
+
     TPixel ScreenPixel(int x, int y)
     {
         HDC dc = GetDC(host->Window());
@@ -126,7 +136,9 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
     constexpr LPARAM alt = LPARAM(1) << 29;
     const KeyCase cases[] = {
         {"an arrow", WM_KEYDOWN, vkLeft, 0, 0},
-        {"an auto-repeated arrow", WM_KEYDOWN, vkDown, 0, repeat},
+        {"an auto-repeated arrow", WM_KEYDOWN, vkDown, ssRepeat, repeat},
+        {"an auto-repeated Esc", WM_KEYDOWN, vkEscape, ssRepeat, repeat},
+        {"an auto-repeated Alt+Enter", WM_SYSKEYDOWN, vkReturn, ssAlt | ssRepeat, alt | repeat},
         {"Shift+2 stays the digit key", WM_KEYDOWN, vk2, ssShift, 0},
         {"a keypad digit keeps its own code", WM_KEYDOWN, vkNumpad0 + 1, ssCtrl, 0},
         {"Alt+1 comes as a system key", WM_SYSKEYDOWN, vk1, ssAlt, alt},
@@ -137,12 +149,49 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         keys.clear();
-        SetModifiers(c.shift);
+        SetModifiers(TShiftState(c.shift & ~ssRepeat));
         Post(c.msg, c.key, c.extra);
         PumpKeys(1);
         EXPECT_EQ(keys, (Keys{{c.key, c.shift}}));
         EXPECT_FALSE(form.Closed());
     }
+}
+
+// Another window coming to the front deactivates the form; the window
+// becoming active again does not.
+TEST_F(Win32BackendTest, BecomingInactiveDeactivatesTheForm)
+{
+    const struct {
+        const char* name;
+        WPARAM state;
+        int deactivations;
+    } cases[] = {
+        {"inactive", WA_INACTIVE, 1},
+        {"inactive and minimised", MAKEWPARAM(WA_INACTIVE, 1), 1},
+        {"active", WA_ACTIVE, 0},
+        {"clicked active", WA_CLICKACTIVE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int deactivations = 0;
+        form.OnDeactivate = [&](TObject* sender) {
+            EXPECT_EQ(sender, &form);
+            ++deactivations;
+        };
+        SendMessageW(host->Window(), WM_ACTIVATE, c.state, 0);
+        EXPECT_EQ(deactivations, c.deactivations);
+    }
+    // A real switch to another window, as the window system makes it.
+    int deactivations = 0;
+    form.OnDeactivate = [&](TObject*) { ++deactivations; };
+    SetForegroundWindow(host->Window());
+    HWND other = CreateWindowExW(0, L"STATIC", L"Elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    backend->Pump(form);
+    EXPECT_EQ(deactivations, 1);
+    DestroyWindow(other);
 }
 
 TEST_F(Win32BackendTest, AltAndF10OpenNoMenuAndTheNextKeyFollowsAtOnce)
@@ -171,7 +220,6 @@ TEST_F(Win32BackendTest, AltF4ClosesTheFormThroughTheCloseRequest)
         closedByRequest = form.Closed();
     }
     EXPECT_TRUE(closedByRequest);
-    EXPECT_TRUE(host->Closed());
     EXPECT_EQ(keys, (Keys{{VK_F4, ssAlt}}));
 }
 
@@ -181,7 +229,7 @@ class Win32CloseRequestTest : public Win32BackendTest, public ::testing::WithPar
 TEST_P(Win32CloseRequestTest, ClosesTheFormAndEndsTheLoop)
 {
     PostMessageW(host->Window(), GetParam().first, GetParam().second, 0);
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_TRUE(form.Closed());
     // The window itself goes only with the host, after the loop.
     EXPECT_TRUE(IsWindow(host->Window()));
@@ -201,8 +249,8 @@ TEST_F(Win32BackendTest, ClosingTheFormFromAKeyStopsTheLoop)
     };
     Post(WM_KEYDOWN, vkEscape);
     Post(WM_KEYDOWN, vkReturn);
-    backend->Run(form, *host);
-    EXPECT_TRUE(host->Closed());
+    RunLoop();
+    EXPECT_TRUE(form.Closed());
     EXPECT_EQ(keys, (Keys{{vkEscape, 0}}));
 }
 
@@ -215,7 +263,7 @@ TEST_F(Win32BackendTest, TimersTickInsideTheLoop)
         if (++ticks == 3)
             form.Close();
     };
-    backend->Run(form, *host);
+    RunLoop();
     EXPECT_EQ(ticks, 3);
 }
 
@@ -279,6 +327,34 @@ TEST_F(Win32BackendTest, AtScaleTwoEachLogicalPixelIsATwoByTwoBlock)
     EXPECT_EQ(ScreenPixel(1, 1), 0x123456u);
     EXPECT_EQ(ScreenPixel(7, 9), 0xABCDEFu);
     EXPECT_EQ(ScreenPixel(2, 2), back);
+}
+
+// After a screen change the window takes the form's new size and scale, and
+// the form draws into a logical picture of the new size.
+TEST_F(Win32BackendTest, AReshapedWindowTakesTheFormsNewSizeAndScale)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 200;
+    form.Height = 150;
+    MakeWindow(1);
+    ASSERT_FALSE(HasFatalFailure());
+    form.Width = 150;
+    form.Height = 100;
+    host->Reshape(form, 3);
+    RECT client{};
+    GetClientRect(host->Window(), &client);
+    EXPECT_EQ(client.right - client.left, 450);
+    EXPECT_EQ(client.bottom - client.top, 300);
+    EXPECT_EQ(host->Surface().Width(), 150);
+    EXPECT_EQ(host->Surface().Height(), 100);
+    UpdateWindow(host->Window());
+    form.PaintAll();
+    form.Canvas().FillPixels({149, 99, 150, 100}, 0xABCDEF);
+    form.Present({0, 0, form.Width, form.Height});
+    EXPECT_EQ(ScreenPixel(447, 297), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(449, 299), 0xABCDEFu);
+    EXPECT_EQ(ScreenPixel(446, 297), MakePixel(10, 20, 30));
 }
 
 TEST_F(Win32BackendTest, TheHiddenPointerStaysHiddenOverTheWindow)

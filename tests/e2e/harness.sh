@@ -19,6 +19,8 @@
 #   e2e_wait_exit SECONDS       the game's exit status, or 124 if it is still running
 #   e2e_window                  the game's window id
 #   e2e_rss                     the game's resident memory in KiB
+#   e2e_now_us                  microseconds since the epoch, in any locale
+#   e2e_sleep_until US          sleeps until that e2e_now_us mark
 # Everything started here is stopped when the shell exits.
 
 E2E_XVFB_PID=
@@ -82,8 +84,19 @@ e2e_start() {
   export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
 }
 
+# Bash writes $EPOCHREALTIME with the locale's decimal mark, a comma in
+# German or French, so only its digits are taken: always six after the mark.
+e2e_now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+e2e_sleep_until() {
+  local left=$(($1 - $(e2e_now_us)))
+  ((left > 0)) || return 0
+  # sleep takes a fraction with a point whatever the locale.
+  sleep "$((left / 1000000)).$(printf %06d $((left % 1000000)))"
+}
+
 e2e_launch() {
-  E2E_LAUNCHED=$EPOCHREALTIME
+  E2E_LAUNCHED=$(e2e_now_us)
   if [[ -n "${1:-}" ]]; then
     "$E2E_GAME" "${E2E_ARGS[@]}" 2>"$1" &
   else
@@ -98,8 +111,7 @@ e2e_wait_frame() {
     e2e_fail "no frame showing $*"
     return 1
   fi
-  local now=$EPOCHREALTIME
-  echo "first frame after $(((${now/./} - ${E2E_LAUNCHED/./}) / 1000)) ms"
+  echo "first frame after $((($(e2e_now_us) - E2E_LAUNCHED) / 1000)) ms"
 }
 
 e2e_key() { xdotool key --delay 30 "$@"; }
@@ -119,10 +131,10 @@ e2e_pixel() { "$E2E_PROBE" get "$@"; }
 e2e_until() {
   local limit=$1 end
   shift
-  end=$((${EPOCHREALTIME/./} + limit * 1000000))
+  end=$(($(e2e_now_us) + limit * 1000000))
   for (( ; ; )); do
     E2E_OUT=$("$@") && return 0
-    ((${EPOCHREALTIME/./} < end)) || return 1
+    (($(e2e_now_us) < end)) || return 1
     sleep 0.03
   done
 }
@@ -132,10 +144,10 @@ e2e_until() {
 e2e_steady() {
   local limit=$1 want=$2 end
   shift 2
-  end=$((${EPOCHREALTIME/./} + limit * 1000000))
+  end=$(($(e2e_now_us) + limit * 1000000))
   for (( ; ; )); do
     E2E_OUT=$("$@") && [[ $E2E_OUT == "$want" ]] || return 1
-    ((${EPOCHREALTIME/./} < end)) || return 0
+    (($(e2e_now_us) < end)) || return 0
     sleep 0.05
   done
 }

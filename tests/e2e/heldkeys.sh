@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # A held key acts as the X server's repeated presses: held shorter than the
 # server's repeat delay (660 ms by default) Left moves the piece one column;
-# held for 1.2 s, Left or Right carries it to the wall.
+# held for 1.2 s, Left or Right carries it to the wall. The keys that end and
+# start games act once however long they are held: Esc or Q held in play ends
+# the game and not the program, Enter held on "Game Over" shows "Game Start"
+# and deals no game.
 # Usage: heldkeys.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
 source "$(dirname "$0")/harness.sh"
-e2e_need Xvfb xdotool
+e2e_need Xvfb xdotool xset
 source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/windowing.sh"
 
@@ -15,6 +18,9 @@ hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; }
 not_in_column() { ! e2e_column_has "$1" "$colour"; }
 
 e2e_boot || exit 1
+# The test is about the server's repeats, so they must be on whatever the
+# server's defaults.
+xset r on
 kind=$(e2e_current_kind)
 ((kind >= 0)) || { e2e_fail "no piece dealt"; exit 1; }
 colour=${E2E_KIND_COLOURS[$kind]}
@@ -36,5 +42,24 @@ hold Right 1.2
 e2e_until 5 e2e_column_has 9 $colour || e2e_fail "Right held 1.2 s did not carry the piece to the right wall"
 e2e_column_has $((9 - width)) $colour && e2e_fail "the piece is wider than its kind after Right held"
 
-e2e_end_game
+# Held three times the repeat delay, a key that ends or starts a game acts
+# once: the program must still run and show the state of one press.
+hold_once() {
+  local key=$1 want=$2
+  hold "$key" 2
+  e2e_until 5 e2e_caption_is "$want"
+  kill -0 "$E2E_PID" 2>/dev/null || { e2e_fail "$key held 2 s ended the program"; exit 1; }
+  [[ $E2E_OUT == "$want" ]] || e2e_fail "$key held 2 s: the plate shows \"$E2E_OUT\", not \"$want\""
+  e2e_steady 1 "$want" e2e_caption || e2e_fail "after $key held 2 s the plate changed to \"$E2E_OUT\""
+}
+hold_once Escape "Game Over"
+hold_once Return "Game Start"
+e2e_key Return
+e2e_wait_caption none || exit 1
+hold_once q "Game Over"
+hold_once Return "Game Start"
+e2e_key Escape
+e2e_wait_exit 10
+rc=$?
+((rc == 0)) || e2e_fail "exit status $rc after Esc on \"Game Start\""
 exit $E2E_FAILED

@@ -2,21 +2,26 @@
 # Under a window manager with a taskbar (icewm): the game asks for the
 # full-screen state, and the whole screen then shows exactly what it shows
 # without a window manager, the bottom rows the wall and not the taskbar.
-# Keys reach it; Esc twice ends it with status 0, and the desktop is then
-# as it was before.
+# Keys reach it. Another window taking the focus pauses a game in play, and
+# nothing falls while it is away; back in front, Enter resumes. Esc twice
+# ends it with status 0, and the desktop is then as it was before.
 # Usage: icewm.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
 E2E_PROBE=$2
 source "$(dirname "$0")/harness.sh"
-e2e_need Xvfb xdotool xprop icewm
+e2e_need Xvfb xdotool xprop icewm xmessage
+source "$(dirname "$0")/screen.sh"
 
 seed=7
 E2E_ARGS=(--seed $seed)
 shots=$(mktemp -d)
 wm=
+other=
 stop_wm() {
+  [[ -n $other ]] && kill "$other" 2>/dev/null && wait "$other" 2>/dev/null
   [[ -n $wm ]] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  other=
   wm=
 }
 trap 'stop_wm; e2e_cleanup; rm -rf "$shots"' EXIT
@@ -75,9 +80,38 @@ fi
 state=$(xprop -id "$(e2e_window)" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_FULLSCREEN* ]] || e2e_fail "the window is not in the full-screen state: $state"
 
-# Enter starts play and takes the plate away; Esc ends the game, Esc again the program.
+# Enter starts play and takes the plate away.
 e2e_key Return
 "$E2E_PROBE" wait 5000 324 365 696969 >/dev/null || e2e_fail "Enter did not reach the game under icewm"
+
+# Another program comes to the front, as Alt+Tab or a notification brings it:
+# the window manager gives it the focus, and the game pauses as P pauses it.
+# The well, read cell by cell, must not change for three fall intervals.
+well() {
+  local r c points=()
+  for ((r = 0; r < 20; ++r)); do
+    for ((c = 0; c < 10; ++c)); do points+=($(e2e_cell $c $r)); done
+  done
+  e2e_pixel "${points[@]}" | tr '\n' ' '
+}
+e2e_layout 1024x768
+xmessage -geometry 200x60+0+0 -title Elsewhere "another program" &
+other=$!
+if e2e_until 10 xdotool search --name '^Elsewhere$'; then
+  xdotool windowactivate --sync "$(head -n1 <<<"$E2E_OUT")"
+  e2e_wait_caption Paused || e2e_fail "another window in front did not pause the game under icewm"
+  e2e_steady 3 "$(well)" well || e2e_fail "the well changed with another window in front"
+else
+  e2e_fail "no window titled Elsewhere"
+fi
+kill "$other" && wait "$other" 2>/dev/null
+other=
+xdotool windowactivate --sync "$(e2e_window)"
+e2e_steady 2 Paused e2e_caption || e2e_fail "the game in front again shows \"$E2E_OUT\", not the pause"
+e2e_key Return
+e2e_wait_caption none || e2e_fail "Enter did not resume the game under icewm"
+
+# Esc ends the game, Esc again the program.
 e2e_key Escape
 "$E2E_PROBE" wait 5000 324 365 505050 >/dev/null || e2e_fail "Esc did not end the game under icewm"
 e2e_key Escape

@@ -65,7 +65,7 @@ run_batch() {
 e2e_boot || exit 1
 start_shot=$E2E_DIR/startup.png
 e2e_screenshot "$start_shot"
-began=$EPOCHREALTIME
+began=$(e2e_now_us)
 rss_first=
 for ((done_keys = 0; done_keys < total; done_keys += batch)); do
   run_batch $batch || { e2e_fail "xdotool failed after $done_keys keys"; exit 1; }
@@ -77,7 +77,7 @@ for ((done_keys = 0; done_keys < total; done_keys += batch)); do
 done
 sleep 0.5
 rss_last=$(e2e_rss)
-took=$(((${EPOCHREALTIME/./} - ${began/./}) / 1000))
+took=$((($(e2e_now_us) - began) / 1000))
 summary=()
 for key in "${game_keys[@]}" "${other_keys[@]}"; do summary+=("$key:${pressed[$key]:-0}"); done
 echo "$total keys ($held held) in $took ms: ${summary[*]}"

@@ -58,7 +58,7 @@ e2e_until 10 bash -c "! '$E2E_PROBE' expect $((wx + 400)) $((wy + 10)) 000000" >
 # blame or suppress. Memory errors are still caught here, and leaks of the
 # game's own code by the X11 tests.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0
-E2E_LAUNCHED=$EPOCHREALTIME
+E2E_LAUNCHED=$(e2e_now_us)
 SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=stakora-wayland "$E2E_GAME" "${E2E_ARGS[@]}" 2>"$work/stderr" &
 E2E_PID=$!
 if ! e2e_until 15 "$E2E_PROBE" within "$wx" "$wy" "$work/game.png"; then

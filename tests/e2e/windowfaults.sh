@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a desktop does to the window: unmapping and mapping it again, at the
 # start-up screen and with a game paused, repaints it whole; losing the
-# keyboard focus, to no window or to another program's window, and getting
-# it back neither pauses nor resumes the game nor changes the screen, keys
-# pressed meanwhile do not reach the game, and keys work again afterwards.
+# keyboard focus, to no window or to another program's window, pauses a game
+# in play as P does, and nothing falls while the focus is away; with the game
+# paused, losing the focus and getting it back changes nothing. Keys pressed
+# meanwhile do not reach the game, and keys work again afterwards.
 # Usage: windowfaults.sh GAME XPROBE
 set -uo pipefail
 E2E_GAME=$1
@@ -23,7 +24,6 @@ open_other() {
   OTHER_PID=$!
   e2e_until 5 "$E2E_PROBE" focus Elsewhere || e2e_fail "no window titled Elsewhere to focus"
 }
-differs_from() { ! "$E2E_PROBE" same "$1" >/dev/null; }
 close_other() {
   [[ -n $OTHER_PID ]] || return 0
   kill "$OTHER_PID" 2>/dev/null
@@ -42,18 +42,22 @@ e2e_remap_repaints "$start"
 
 e2e_key Return
 e2e_wait_caption none || exit 1
-# In play with the focus elsewhere the piece goes on falling and P, pressed
-# into the other window, does not pause.
+# In play the game pauses as soon as the focus goes, and stays paused: Enter,
+# pressed into the other window, does not resume it, nor does the focus
+# coming back. Enter in the game does.
 for target in none Elsewhere; do
   [[ $target == Elsewhere ]] && open_other
   "$E2E_PROBE" focus $target || e2e_fail "could not give the focus to $target"
-  shot=$E2E_DIR/play-$target.png
+  e2e_wait_caption Paused || e2e_fail "losing the focus to $target in play did not pause the game"
+  shot=$E2E_DIR/away-$target.png
   e2e_screenshot "$shot"
-  e2e_key p
-  e2e_until 5 differs_from "$shot" || e2e_fail "nothing moved in play with the focus on $target"
-  [[ $(e2e_caption) == none ]] || e2e_fail "the plate shows \"$(e2e_caption)\" in play with the focus on $target"
+  e2e_key Return
+  e2e_steady $still "" "$E2E_PROBE" same "$shot" || e2e_fail "the game moved with the focus on $target: $E2E_OUT"
   [[ $target == Elsewhere ]] && close_other
   "$E2E_PROBE" focus Stakora || e2e_fail "could not give the focus back to the game"
+  e2e_steady $still Paused e2e_caption || e2e_fail "the focus back from $target changed the plate to \"$E2E_OUT\""
+  e2e_key Return
+  e2e_wait_caption none || exit 1
 done
 
 e2e_key p

@@ -8,6 +8,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
+
+// The states a game passes through, as a player reaches them.
+enum class State { Prepared, Play, Paused, Resumed, Escape, Quit, Over, Fresh };
 
 // A main window at 1024 x 768 without a window host, its board dealt from a
 // queue of kinds the test chooses (kind 0 once the queue runs dry).
@@ -32,6 +36,9 @@ protected:
     void Deal(uint8_t current, uint8_t next);
     // Deals, then starts play as Enter does at start-up.
     void Play(uint8_t current, uint8_t next);
+    // Brings a new board into the state by the keys and ticks a player would
+    // use, from the kinds 8 and 3.
+    void Reach(State s);
 
     void Key(uint16_t k, TShiftState shift = 0) { form_->KeyDown(k, shift); }
     void Tick() { Board().TimerTick(Board().Timer.get()); }
@@ -45,6 +52,12 @@ protected:
     std::string HeapText() const;
     // The row strings as 20 lines.
     std::string RowsText() const;
+    // Everything a key or a tick can change, as text: the state, the plate,
+    // the pieces, the heap, the counters, the tile set and the closed flag.
+    std::string GameText() const;
+    // The whole window as the player sees it, painted afresh.
+    std::vector<TPixel> Picture();
+
     // Checks that the bricks and Rows agree cell for cell within the well.
     void ExpectHeapConsistent() const;
 

@@ -4,49 +4,8 @@
 
 namespace {
 
-enum class State { Prepared, Play, Paused, Resumed, Escape, Quit, Over, Fresh };
-
 class BoardFlowTest : public BoardFixture {
 protected:
-    // Brings a new board into the state by the keys and ticks a player would use.
-    void Reach(State s)
-    {
-        Reset();
-        Deal(8, 3);
-        switch (s) {
-        case State::Prepared:
-            break;
-        case State::Play:
-            Key(vkReturn);
-            break;
-        case State::Paused:
-            Key(vkReturn);
-            Key(vkP);
-            break;
-        case State::Resumed:
-            Key(vkReturn);
-            Key(vkP);
-            Key(vkReturn);
-            break;
-        case State::Escape:
-            Key(vkReturn);
-            Key(vkEscape);
-            break;
-        case State::Quit:
-            Key(vkReturn);
-            Key(vkQ);
-            break;
-        case State::Over:
-        case State::Fresh:
-            Key(vkReturn);
-            Put(4, 1);
-            Tick();
-            if (s == State::Fresh)
-                Key(vkReturn);
-            break;
-        }
-    }
-
     std::vector<TPoint> Cells() { return CellsOf(Current()); }
     static std::vector<TPoint> CellsOf(const TShape& s)
     {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows program imports only DLLs that every Windows 10 and 11 has,
-# and runs as a GUI program, without a console window.
+# The Windows program imports only the four DLLs the README promises, which
+# every Windows 10 and 11 has, and runs as a GUI program, without a console
+# window.
 # Usage: imports.sh STAKORA.EXE OBJDUMP
 set -uo pipefail
 exe=$1
@@ -12,10 +13,9 @@ echo "imports: ${dlls[*]}"
 ((${#dlls[@]})) || { echo "FAIL: no imports found"; exit 1; }
 for dll in "${dlls[@]}"; do
   case $dll in
-  kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll | advapi32.dll | shell32.dll | ole32.dll) ;;
-  api-ms-win-crt-*.dll | ucrtbase.dll) ;;
+  kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll) ;;
   *)
-    echo "FAIL: imports $dll, which Windows does not bring"
+    echo "FAIL: imports $dll, beyond kernel32, user32, gdi32 and msvcrt"
     failed=1
     ;;
   esac

@@ -39,5 +39,9 @@ std::string ByteInput::Play(GameHarness& harness)
     harness.Board().Visible = true;
     harness.Board().Repaint();
     harness.Board().Visible = false;
+    // The landed bricks go now rather than at the next run's restart: a run
+    // that ends holding more blocks than it started with looks like a leak to
+    // libFuzzer, which then runs the input again and scans for leaks.
+    harness.Board().Bricks.Clear();
     return {};
 }

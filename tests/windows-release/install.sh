@@ -4,7 +4,7 @@
 # menu shortcut and no desktop one, the entry in the installed apps, the
 # installed game starting and closing, the uninstaller's icon and version;
 # then a silent uninstall after which the prefix holds exactly what it held
-# before.
+# before, as far as an installer could have changed it.
 # Usage: install.sh SETUP.exe ZIP XPROBE WORKDIR VERSION
 set -uo pipefail
 setup=$1 zip=$2 E2E_PROBE=$3 work=$4 version=$5
@@ -20,19 +20,18 @@ dir=$c/Program\ Files/Stakora
 menu=$c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Stakora.lnk
 desktop=$c/users/Public/Desktop/Stakora.lnk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Stakora'
-# What the prefix holds; Wine's temporary folder is where an uninstaller
-# copies itself to run, and Windows empties it in its own time.
-prefix_state() {
-  wr_files "$c" | grep -v '^users/[^/]*/Temp/'
-  wr_reg_export 'HKCU\Software'
-  wr_reg_export 'HKLM\Software'
-}
-before=$(prefix_state)
 
 unpacked=$work/unpacked
 rm -rf "$unpacked"
 mkdir -p "$unpacked"
 unzip -q "$zip" -d "$unpacked" || exit 1
+
+# A fresh prefix does some of its setting up only when the first program
+# shows a window; the same game from outside the prefix starts it first, so
+# that what Wine does for itself is done before the prefix is compared.
+wr_check "the game from the zip runs" wr_game "$unpacked/stakora.exe"
+wr_settle
+before=$(wr_prefix_state)
 
 wine "$setup" /S
 wr_check "silent install exits 0" wr_same "$?" 0
@@ -86,6 +85,25 @@ gone() { [[ ! -e $dir ]]; }
 wr_check "install folder removed" e2e_until 60 gone
 wr_check "Start menu shortcut removed" test ! -e "$menu"
 wr_check "uninstall entry removed" bash -c "! wine reg query '$key' >/dev/null 2>&1"
-wr_check "prefix as before the install" wr_same "$(prefix_state)" "$before"
+wr_settle
+after=$(wr_prefix_state)
+wr_check "prefix as before the install" wr_same "$after" "$before"
+
+# The comparison sees what an installer could leave behind: a file in the
+# program folders or the shortcuts, a key under Software.
+leftover() {
+  local what=$1 state
+  shift
+  "$@" >/dev/null 2>&1
+  state=$(wr_prefix_state)
+  [[ $state != "$before" ]] || { echo "  a leftover $what was not seen" >&2; return 1; }
+}
+wr_check "a leftover shortcut is seen" leftover shortcut touch "$menu"
+rm -f "$menu"
+wr_check "a leftover program folder is seen" leftover folder mkdir -p "$dir"
+rmdir "$dir"
+wr_check "a leftover registry key is seen" leftover key wine reg add 'HKCU\Software\Stakora' /v Left /d over /f
+wine reg delete 'HKCU\Software\Stakora' /f >/dev/null 2>&1
+wr_check "the prefix is as before once the leftovers are gone" wr_same "$(wr_prefix_state)" "$before"
 
 wr_summary

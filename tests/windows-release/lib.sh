@@ -9,6 +9,10 @@
 #   wr_lnk FILE              prints a shortcut's "target=", "workdir=", "args=", "icon=" and "index="
 #   wr_reg_export KEY        prints the key and all below it as a .reg file would hold them
 #   wr_files DIR             prints every file and folder under DIR, relative, sorted
+#   wr_prefix_state          prints what a program's installer or the program could leave in
+#                            the prefix: files outside Wine's own folders, the Software keys
+#   wr_settle                waits until Wine has finished what it does by itself in the
+#                            prefix, so that wr_prefix_state stays the same
 #   wr_game WINPATH          starts the game, checks its first frame, plays Enter, Esc, Esc
 #                            and expects exit status 0
 #   wr_summary               prints the count and exits 1 if a check failed
@@ -117,15 +121,46 @@ wr_lnk() {
   echo "index=$index"
 }
 
-# Wine fills in the machine's network cards when a program first asks,
-# which is no program's doing, so those keys are left out.
+# Wine fills in the machine's network cards when a program first asks, and
+# keeps settings of its own (the desktop's colours among them) under
+# Software\Wine, which is no program's doing, so those keys are left out.
 wr_reg_export() {
   local file=$E2E_DIR/export.reg
   wine reg export "$1" "$file" /y >/dev/null 2>&1 || return 1
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk '/^\[/ { skip = /\\NetworkCards(\\|\])/ } !skip'
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' |
+    awk '/^\[/ { skip = /\\NetworkCards(\\|\])/ || /^\[HKEY_CURRENT_USER\\Software\\Wine(\\|\])/ } !skip'
 }
 
 wr_files() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort); }
+
+# Wine keeps its own caches in the Windows folder, writing some of them only
+# when a program first starts: the compiled driver lists (windows/inf/*.pnf)
+# when the input devices appear, for one. No installer of ours writes there,
+# and the temporary folder is where an uninstaller copies itself to run, to
+# be emptied in Windows's own time. The registry's Software keys hold the
+# uninstall entry and whatever a program keeps; Wine's device keys lie in
+# System, and the network cards it fills in when a program first asks are
+# left out of the export.
+wr_prefix_state() {
+  wr_files "$WINEPREFIX/drive_c" | grep -v -e '^windows/' -e '^windows$' -e '^users/[^/]*/Temp/'
+  wr_reg_export 'HKCU\Software'
+  wr_reg_export 'HKLM\Software'
+}
+
+# Wine finishes its work after the program that caused it has gone: the
+# state is read until it stays the same for two seconds.
+wr_settle() {
+  local last now i
+  last=$(wr_prefix_state)
+  for ((i = 0; i < 30; ++i)); do
+    sleep 2
+    now=$(wr_prefix_state)
+    [[ $now == "$last" ]] && return 0
+    last=$now
+  done
+  echo "Wine's prefix did not settle in a minute" >&2
+  return 1
+}
 
 # The game under Wine on the test's X server at 1024 x 768: its start-up
 # screen shows the frames where the layout puts them, the first piece in the

@@ -29,13 +29,9 @@ wr_check "README.txt has Windows line ends" bash -c "[[ \$(grep -c \$'\\r\$' '$d
 # Wine writes its registry files when it likes; what the game could have
 # written to the registry shows in the export of the player's and the
 # machine's keys.
-state() {
-  wr_files "$WINEPREFIX/drive_c" | grep -v '^users/[^/]*/Temp/'
-  wr_reg_export 'HKCU\Software'
-  wr_reg_export 'HKLM\Software'
-}
-before=$(state)
+before=$(wr_prefix_state)
 wr_check "unpacked game runs" wr_game "$(wr_windows_path "$dir/stakora.exe")"
-wr_check "nothing written" wr_same "$(state)" "$before"
+wr_settle
+wr_check "nothing written" wr_same "$(wr_prefix_state)" "$before"
 
 wr_summary

@@ -14,7 +14,7 @@ e2e_need Xvfb xdotool
 mkdir -p "$out"
 
 launch() {
-  E2E_LAUNCHED=$EPOCHREALTIME
+  E2E_LAUNCHED=$(e2e_now_us)
   "$1" --seed "$seed" &
   E2E_PID=$!
 }

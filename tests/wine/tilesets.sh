@@ -21,7 +21,7 @@ differs() { ! "$E2E_PROBE" same "$1" >/dev/null; }
 run() {
   local name=$1 game=$2 ref=${3:-} key shot rc
   e2e_start 1024x768 || return 1
-  E2E_LAUNCHED=$EPOCHREALTIME
+  E2E_LAUNCHED=$(e2e_now_us)
   "$game" --seed 6 &
   E2E_PID=$!
   e2e_wait_frame 309 165 696969 725 675 535353 || return 1

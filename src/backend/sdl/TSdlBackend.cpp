@@ -1,14 +1,16 @@
 #include "TSdlBackend.h"
+#include "EventLoopPass.h"
+#include "PrimaryBounds.h"
 #include "SdlKeyMap.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "TSdlWindowHost.h"
-#include "TTimerQueue.h"
+#include "TWindowPlacement.h"
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
+#include "X11ScreenChange.h"
 #include <SDL.h>
-#include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -131,7 +133,7 @@ TSdlBackend::~TSdlBackend()
 TScreen TSdlBackend::PrimaryScreen()
 {
     SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    if (!ok_ || !PrimaryBounds(SDL_GetWindowFromID(windowId_), b))
         return {};
     return {b.w, b.h};
 }
@@ -139,45 +141,39 @@ TScreen TSdlBackend::PrimaryScreen()
 std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scale)
 {
     SDL_Rect b{};
-    if (!ok_ || SDL_GetDisplayBounds(0, &b) != 0)
+    if (!ok_ || !PrimaryBounds(nullptr, b))
         return nullptr;
-    const bool fullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
+    const TWindowPlacement p = PlaceWindow(form, {b.w, b.h}, scale);
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool x11 = driver && std::strcmp(driver, "x11") == 0;
-    uint32_t flags = form.BorderStyle == bsNone ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
-    if (fullScreen) {
-        // The desktop's own full-screen state, not a mode switch: a window
-        // manager then keeps its panels below the window, and a Wayland
-        // compositor, where a window cannot place itself, gives it the output.
-        // On X11 the screen-sized window is marked before it maps.
+    uint32_t flags = p.Bordered ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+    // The desktop's own full-screen state, not a mode switch: a window
+    // manager then keeps its panels below the window, and a Wayland
+    // compositor, where a window cannot place itself, gives it the output.
+    // On X11 the screen-sized window is marked before it maps.
+    if (p.FullScreen)
         flags |= x11 ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        if (form.WindowState == wsMaximized)
-            flags |= SDL_WINDOW_MAXIMIZED;
-        const int64_t s = std::max(1, scale);
-        b = {int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)), int(SDL_WINDOWPOS_CENTERED_DISPLAY(0)),
-             int(std::clamp<int64_t>(form.Width * s, 1, b.w)), int(std::clamp<int64_t>(form.Height * s, 1, b.h))};
-    }
-    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x, b.y, b.w, b.h, flags);
+    if (p.Maximized)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    SDL_Window* w = SDL_CreateWindow(form.Caption.c_str(), b.x + p.Client.Left, b.y + p.Client.Top, p.Client.Width(),
+                                     p.Client.Height(), flags);
     if (!w)
         return nullptr;
+    windowId_ = SDL_GetWindowID(w);
     if (flags & SDL_WINDOW_HIDDEN) {
         MarkX11FullScreenBeforeMap(w);
         SDL_ShowWindow(w);
     }
+    if (x11)
+        WatchX11ScreenChanges(w);
     return std::make_unique<TSdlWindowHost>(w, scale);
 }
 
-int TSdlBackend::Wait(SDL_Event& event)
+int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
-    const auto deadline = TTimerQueue::Instance().NextDeadline();
-    if (!deadline)
+    if (sleep == kSleepUntilEvent)
         return SDL_WaitEvent(&event) == 1 ? 1 : -1;
-    const auto left = *deadline - TTimerQueue::Instance().Now();
-    // Rounded up, so that we never wake just before a deadline and spin.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    const int got = ms <= 0 ? SDL_PollEvent(&event)
-                            : SDL_WaitEventTimeout(&event, int(std::min<long long>(ms, INT32_MAX)));
+    const int got = sleep == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, sleep);
     // A timeout and an error look alike here. The error that matters is an
     // event queue that has been shut down, and SDL can tell us that; the
     // timers would otherwise tick on in a game nobody can reach.
@@ -195,14 +191,27 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             form.Close();
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Application.ScreenChanged())) {
+            // A window manager resizes a full-screen window when the screen
+            // changes, and the game then lays itself out again, which
+            // repaints; any other new size only shows more or less of it.
             form.PaintAll();
             form.Present({0, 0, INT32_MAX, INT32_MAX});
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            form.Deactivate();
         }
+        break;
+    case SDL_DISPLAYEVENT:
+        Application.ScreenChanged();
+        break;
+    case SDL_SYSWMEVENT:
+        if (IsX11ScreenChange(e))
+            Application.ScreenChanged();
         break;
     case SDL_KEYDOWN:
         if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))
-            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod));
+            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod), e.key.repeat != 0);
         break;
     default:
         break;
@@ -211,25 +220,24 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
 
 std::string TSdlBackend::LastError() const { return SDL_GetError(); }
 
-bool TSdlBackend::Run(TForm& form, TWindowHost& window)
+bool TSdlBackend::Run(TForm& form, TWindowHost&)
 {
-    const auto* host = dynamic_cast<const TSdlWindowHost*>(&window);
-    auto open = [&] { return !form.Closed() && !(host && host->Closed()); };
-    while (open()) {
+    int32_t sleep = SleepUntilNextTimer();
+    while (!form.Closed()) {
         SDL_Event event;
-        const int got = Wait(event);
+        const int got = Wait(event, sleep);
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
             return false;
         }
-        if (got > 0) {
+        sleep = EventLoopPass(form, [&] {
+            if (got == 0)
+                return;
             Dispatch(form, event);
-            while (open() && SDL_PollEvent(&event))
+            while (!form.Closed() && SDL_PollEvent(&event))
                 Dispatch(form, event);
-        }
-        if (open())
-            TTimerQueue::Instance().FireDue();
+        });
     }
     return true;
 }

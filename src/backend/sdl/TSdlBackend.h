@@ -1,7 +1,7 @@
 #pragma once
 #include "TBackend.h"
+#include <cstdint>
 
-class TSdlWindowHost;
 union SDL_Event;
 
 // The window system on Linux desktops (X11, Wayland) and elsewhere SDL runs.
@@ -17,10 +17,13 @@ public:
     std::string LastError() const override;
 
 private:
-    // Waits for the next event or timer deadline: 1 with an event, 0 when a
-    // timer is due, -1 when SDL can deliver no more events.
-    int Wait(SDL_Event& event);
+    // Waits for the next event for at most sleep milliseconds (or without
+    // end, for kSleepUntilEvent): 1 with an event, 0 when the time is up, -1
+    // when SDL can deliver no more events.
+    int Wait(SDL_Event& event, int32_t sleep);
     void Dispatch(TForm& form, const SDL_Event& event);
 
     bool ok_ = false;
+    // The last window made, by SDL's number, which outlives the window.
+    uint32_t windowId_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "TSdlWindowHost.h"
-#include "ScalePixels.h"
+#include "IconPixels.h"
+#include "PrimaryBounds.h"
+#include "TWindowPlacement.h"
 #include <SDL.h>
-#include <algorithm>
+#include <vector>
 
-TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), scale_(std::max(1, scale)) {}
+TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), pixels_(scale) { Acquire(); }
 
 TSdlWindowHost::~TSdlWindowHost() { SDL_DestroyWindow(window_); }
 
@@ -12,30 +14,27 @@ void TSdlWindowHost::Acquire()
     // SDL replaces the surface when the window changes size, so ask each time
     // and follow it; the call is cheap while the surface stays valid.
     SDL_Surface* s = SDL_GetWindowSurface(window_);
-    if (s == surface_ && (!s || (s->pixels == surfacePixels_ && s->w == bitmap_.Width() && s->h == bitmap_.Height())))
+    const TBitmap& physical = pixels_.Physical();
+    if (s == surface_ && (!s || (s->pixels == surfacePixels_ && s->w == physical.Width() && s->h == physical.Height())))
         return;
     surface_ = s;
     surfacePixels_ = s ? s->pixels : nullptr;
     if (!s) {
         direct_ = false;
-        bitmap_.SetSize(0, 0);
-        logical_.SetSize(0, 0);
+        pixels_.SetSize(0, 0);
         return;
     }
     direct_ = s->format->format == SDL_PIXELFORMAT_XRGB8888 && s->pitch % 4 == 0;
     if (direct_)
-        bitmap_.Wrap(static_cast<TPixel*>(s->pixels), s->w, s->h, s->pitch / 4);
+        pixels_.Wrap(static_cast<TPixel*>(s->pixels), s->w, s->h, s->pitch / 4);
     else
-        bitmap_.SetSize(s->w, s->h);
-    // The form's picture outlives a new surface; an exposure redraws it whole.
-    if (scale_ > 1)
-        logical_.SetSize(s->w / scale_, s->h / scale_);
+        pixels_.SetSize(s->w, s->h);
 }
 
 TBitmap& TSdlWindowHost::Surface()
 {
     Acquire();
-    return scale_ > 1 ? logical_ : bitmap_;
+    return pixels_.Logical();
 }
 
 void TSdlWindowHost::Present(const TRect& rect)
@@ -43,16 +42,16 @@ void TSdlWindowHost::Present(const TRect& rect)
     Acquire();
     if (!surface_)
         return;
-    const TRect r = scale_ > 1 ? ScalePixels(logical_, rect, scale_, bitmap_)
-                               : rect.Intersect({0, 0, surface_->w, surface_->h});
+    const TRect r = pixels_.Show(rect);
     if (r.IsEmpty())
         return;
     if (!direct_) {
         const SDL_PixelFormat* f = surface_->format;
+        const TBitmap& physical = pixels_.Physical();
         auto* dst = static_cast<uint8_t*>(surface_->pixels) + std::ptrdiff_t(r.Top) * surface_->pitch +
                     std::ptrdiff_t(r.Left) * f->BytesPerPixel;
-        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888, bitmap_.ScanLine(r.Top) + r.Left,
-                          bitmap_.Stride() * 4, f->format, dst, surface_->pitch);
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888, physical.ScanLine(r.Top) + r.Left,
+                          physical.Stride() * 4, f->format, dst, surface_->pitch);
     }
     const SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
     SDL_UpdateWindowSurfaceRects(window_, &sr, 1);
@@ -66,18 +65,27 @@ void TSdlWindowHost::SetIcon(const TBitmap& icon)
 {
     if (icon.Width() <= 0 || icon.Height() <= 0)
         return;
-    // Our pictures carry no alpha; an icon that does keeps it.
-    uint32_t alpha = 0;
-    for (int32_t y = 0; y < icon.Height() && !alpha; ++y)
-        for (int32_t x = 0; x < icon.Width() && !alpha; ++x)
-            alpha = icon.Pixel(x, y) & 0xFF000000u;
-    SDL_Surface* s = SDL_CreateRGBSurfaceFrom(const_cast<TPixel*>(icon.ScanLine(0)), icon.Width(), icon.Height(), 32,
-                                              icon.Stride() * 4, 0x00FF0000u, 0x0000FF00u, 0x000000FFu,
-                                              alpha ? 0xFF000000u : 0u);
+    std::vector<uint32_t> pixels = IconPixels(icon);
+    SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), icon.Width(), icon.Height(), 32, icon.Width() * 4,
+                                              0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
     if (!s)
         return;
     SDL_SetWindowIcon(window_, s);
     SDL_FreeSurface(s);
 }
 
-void TSdlWindowHost::Close() { closed_ = true; }
+void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    // The surface is taken again, so that the logical picture follows the scale.
+    surface_ = nullptr;
+    surfacePixels_ = nullptr;
+    // A window in SDL's full-screen state, as on Wayland, is the compositor's
+    // to size; so is a maximized one.
+    SDL_Rect screen{};
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED) || !PrimaryBounds(window_, screen))
+        return;
+    const TWindowPlacement p = PlaceWindow(form, {screen.w, screen.h}, pixels_.Scale());
+    SDL_SetWindowPosition(window_, screen.x + p.Client.Left, screen.y + p.Client.Top);
+    SDL_SetWindowSize(window_, p.Client.Width(), p.Client.Height());
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "TScaledSurface.h"
 #include "TWindowHost.h"
 
 struct SDL_Window;
@@ -7,7 +8,7 @@ struct SDL_Surface;
 // The one SDL window. Unscaled, the form draws straight into the window's
 // surface when it already holds 0x00RRGGBB pixels; otherwise it draws into a
 // bitmap of our own that Present converts into the surface. Scaled, the form
-// draws into a logical bitmap that Present enlarges into the surface.
+// draws into a logical bitmap that Present enlarges first.
 class TSdlWindowHost : public TWindowHost {
 public:
     // Takes ownership of the window.
@@ -19,13 +20,12 @@ public:
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
-    void Close() override;
+    void Reshape(const TForm& form, int32_t scale) override;
 
-    bool Closed() const { return closed_; }
     SDL_Window* Window() const { return window_; }
     // True when the form's pixels are the window's own, with nothing to convert.
-    bool Direct() const { return direct_ && scale_ == 1; }
-    int32_t Scale() const { return scale_; }
+    bool Direct() const { return direct_ && pixels_.Scale() == 1; }
+    int32_t Scale() const { return pixels_.Scale(); }
 
 private:
     void Acquire();
@@ -33,11 +33,8 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;
     void* surfacePixels_ = nullptr;
-    // The window's pixels as 0x00RRGGBB: the surface itself when it has that
-    // format, else our own copy that Present converts.
-    TBitmap bitmap_;
-    TBitmap logical_;
-    int32_t scale_;
+    // The physical picture is the surface itself when it holds 0x00RRGGBB
+    // pixels, else our own copy that Present converts.
+    TScaledSurface pixels_;
     bool direct_ = false;
-    bool closed_ = false;
 };

@@ -1,11 +1,10 @@
 #include "TWebBackend.h"
+#include "EventLoopPass.h"
 #include "TApplication.h"
 #include "TForm.h"
-#include "TTimerQueue.h"
 #include "TWebWindowHost.h"
 #include "WebKeyMap.h"
-#include <algorithm>
-#include <chrono>
+#include "WebViewport.h"
 #include <cmath>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -14,9 +13,6 @@
 
 namespace {
 
-EM_JS(double, ViewportWidth, (), { return window.innerWidth; });
-EM_JS(double, ViewportHeight, (), { return window.innerHeight; });
-
 // A page cannot close its tab; it starts over as a fresh load would.
 EM_JS(void, StartOver, (), { location.reload(); });
 
@@ -24,17 +20,14 @@ constexpr TScreen kDesktop{1024, 768};
 
 }  // namespace
 
-TScreen TWebBackend::PrimaryScreen()
-{
-    const double ratio = emscripten_get_device_pixel_ratio();
-    return {int32_t(std::lround(ViewportWidth() * ratio)), int32_t(std::lround(ViewportHeight() * ratio))};
-}
+TScreen TWebBackend::PrimaryScreen() { return DeviceViewport(); }
 
 int32_t TWebBackend::DefaultScale(TScreen physical, TScreen minimum) const
 {
     // On a phone or a small tablet the desktop rule would leave the well a
     // speck; there the game is as large as its frames allow.
-    if (ViewportWidth() >= kDesktop.Width && ViewportHeight() >= kDesktop.Height)
+    const TScreen css = CssViewport();
+    if (css.Width >= kDesktop.Width && css.Height >= kDesktop.Height)
         return TBackend::DefaultScale(physical, minimum);
     int32_t s = 1;
     while (physical.Width / (s + 1) >= minimum.Width && physical.Height / (s + 1) >= minimum.Height)
@@ -48,10 +41,9 @@ std::unique_ptr<TWindowHost> TWebBackend::CreateWindow(TForm&, int32_t scale)
     return std::make_unique<TWebWindowHost>(PrimaryScreen(), scale);
 }
 
-bool TWebBackend::Run(TForm& form, TWindowHost& window)
+bool TWebBackend::Run(TForm& form, TWindowHost&)
 {
     form_ = &form;
-    window_ = static_cast<TWebWindowHost*>(&window);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
     // On the canvas rather than the window, where the browser would make the
     // listeners passive and the page would scroll and zoom under the game.
@@ -62,7 +54,7 @@ bool TWebBackend::Run(TForm& form, TWindowHost& window)
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnBlur);
     emscripten_set_visibilitychange_callback(this, false, OnVisibility);
-    Settle();
+    Pass([] {});
     // Unwinds main without returning, so the application keeps its form and
     // window while the browser delivers the events.
     emscripten_exit_with_live_runtime();
@@ -78,8 +70,7 @@ int TWebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* self)
     const uint16_t key = VirtualKeyFromBrowser(uint32_t(e->keyCode), e->code);
     if (!IsGameKey(key))
         return false;
-    b.form_->KeyDown(key, e->shiftKey ? ssShift : 0, e->repeat);
-    b.Settle();
+    b.Pass([&] { b.form_->KeyDown(key, e->shiftKey ? ssShift : 0, e->repeat); });
     return true;
 }
 
@@ -107,9 +98,10 @@ int TWebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
             sent = b.gestures_.Up(t.identifier, at);
         keys.insert(keys.end(), sent.begin(), sent.end());
     }
-    for (const uint16_t key : keys)
-        b.form_->KeyDown(key, 0);
-    b.Settle();
+    b.Pass([&] {
+        for (const uint16_t key : keys)
+            b.form_->KeyDown(key, 0);
+    });
     // Kept from the browser, which would otherwise scroll, zoom or click.
     return true;
 }
@@ -117,16 +109,14 @@ int TWebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
 int TWebBackend::OnResize(int, const EmscriptenUiEvent*, void* self)
 {
     auto& b = *static_cast<TWebBackend*>(self);
-    Application.ScreenChanged();
-    b.Settle();
+    b.Pass([] { Application.ScreenChanged(); });
     return false;
 }
 
 int TWebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
 {
     auto& b = *static_cast<TWebBackend*>(self);
-    b.form_->Deactivate();
-    b.Settle();
+    b.Pass([&] { b.form_->Deactivate(); });
     return false;
 }
 
@@ -134,8 +124,7 @@ int TWebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, voi
 {
     auto& b = *static_cast<TWebBackend*>(self);
     if (e->hidden)
-        b.form_->Deactivate();
-    b.Settle();
+        b.Pass([&] { b.form_->Deactivate(); });
     return false;
 }
 
@@ -143,24 +132,17 @@ void TWebBackend::OnTimeout(void* self)
 {
     auto& b = *static_cast<TWebBackend*>(self);
     b.timeout_ = 0;
-    b.Settle();
+    b.Pass([] {});
 }
 
-void TWebBackend::Settle()
+void TWebBackend::Pass(const std::function<void()>& deliver)
 {
-    TTimerQueue& timers = TTimerQueue::Instance();
-    if (!form_->Closed() && !window_->Closed())
-        timers.FireDue();
-    if (form_->Closed() || window_->Closed()) {
+    const int32_t sleep = EventLoopPass(*form_, deliver);
+    if (form_->Closed()) {
         StartOver();
         return;
     }
     if (timeout_)
         emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
-    if (const auto deadline = timers.NextDeadline()) {
-        // Rounded up, so that the timeout never fires just before a deadline.
-        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*deadline - timers.Now()).count();
-        timeout_ = emscripten_set_timeout(OnTimeout, double(std::max<long long>(ms, 0)), this);
-    }
+    timeout_ = sleep == kSleepUntilEvent ? 0 : emscripten_set_timeout(OnTimeout, sleep, this);
 }

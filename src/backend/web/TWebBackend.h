@@ -1,8 +1,8 @@
 #pragma once
 #include "TBackend.h"
 #include "TTouchGestures.h"
+#include <functional>
 
-class TWebWindowHost;
 struct EmscriptenKeyboardEvent;
 struct EmscriptenTouchEvent;
 struct EmscriptenUiEvent;
@@ -11,9 +11,9 @@ struct EmscriptenVisibilityChangeEvent;
 
 // The browser as the window system. A page cannot block in an event loop,
 // so Run hands control back to the browser and the game is driven by the
-// browser's callbacks: keys, touches, one timeout for the next timer deadline, the
-// viewport's size and the page's visibility. Nothing runs while nothing is
-// due, so an idle page costs no CPU.
+// browser's callbacks: keys, touches, one timeout for the next timer
+// deadline, the viewport's size and the page's visibility. Nothing runs while
+// nothing is due, so an idle page costs no CPU.
 class TWebBackend : public TBackend {
 public:
     TScreen PrimaryScreen() override;
@@ -29,12 +29,12 @@ private:
     static int OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static void OnTimeout(void* self);
-    // After every callback: fires the timers that are due, starts over when
-    // the game was closed, and arms one timeout for the next deadline.
-    void Settle();
+    // Each callback is one pass of the loop a desktop program runs: deliver
+    // hands the form the event, the timers that are due fire, and one
+    // timeout is armed for the next deadline; a closed game starts over.
+    void Pass(const std::function<void()>& deliver);
 
     TForm* form_ = nullptr;
-    TWebWindowHost* window_ = nullptr;
     long timeout_ = 0;
     TTouchGestures gestures_;
 };

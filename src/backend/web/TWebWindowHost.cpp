@@ -1,6 +1,5 @@
 #include "TWebWindowHost.h"
-#include "ScalePixels.h"
-#include <algorithm>
+#include "WebViewport.h"
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -26,27 +25,31 @@ EM_JS(void, SetPageTitle, (const char* title), { document.title = UTF8ToString(t
 
 }  // namespace
 
-TWebWindowHost::TWebWindowHost(TScreen physical, int32_t scale) : scale_(std::max(1, scale))
+TWebWindowHost::TWebWindowHost(TScreen physical, int32_t scale) : pixels_(scale) { Cover(physical); }
+
+void TWebWindowHost::Cover(TScreen physical)
 {
-    physical_.SetSize(physical.Width, physical.Height);
-    if (scale_ > 1)
-        logical_.SetSize(physical.Width / scale_, physical.Height / scale_);
+    pixels_.SetSize(physical.Width, physical.Height);
     emscripten_set_canvas_element_size("#screen", physical.Width, physical.Height);
 }
 
-TBitmap& TWebWindowHost::Surface() { return scale_ > 1 ? logical_ : physical_; }
+void TWebWindowHost::Reshape(const TForm&, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    Cover(DeviceViewport());
+}
 
 void TWebWindowHost::Present(const TRect& rect)
 {
-    const TRect r = scale_ > 1 ? ScalePixels(logical_, rect, scale_, physical_)
-                               : rect.Intersect({0, 0, physical_.Width(), physical_.Height()});
+    const TRect r = pixels_.Show(rect);
     if (r.IsEmpty())
         return;
+    const TBitmap& physical = pixels_.Physical();
     const int32_t w = r.Width();
     rgba_.resize(size_t(w) * size_t(r.Height()));
     uint32_t* out = rgba_.data();
     for (int32_t y = r.Top; y < r.Bottom; ++y) {
-        const TPixel* row = physical_.ScanLine(y) + r.Left;
+        const TPixel* row = physical.ScanLine(y) + r.Left;
         for (int32_t x = 0; x < w; ++x) {
             const uint32_t p = row[x];
             *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);

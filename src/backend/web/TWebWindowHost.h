@@ -1,31 +1,30 @@
 #pragma once
+#include "TScaledSurface.h"
 #include "TScreen.h"
 #include "TWindowHost.h"
 #include <cstdint>
 #include <vector>
 
-// The page's canvas, one canvas pixel per device pixel. The form draws into
-// the canvas-sized bitmap, or into a logical one that Present enlarges into
-// it; Present then copies the changed rectangle into the canvas.
+// The page's canvas, one canvas pixel per device pixel, over the whole
+// viewport. The form draws into the scaled surface, and Present copies the
+// changed rectangle into the canvas.
 class TWebWindowHost : public TWindowHost {
 public:
     TWebWindowHost(TScreen physical, int32_t scale);
 
-    TBitmap& Surface() override;
+    TBitmap& Surface() override { return pixels_.Logical(); }
     void Present(const TRect& rect) override;
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
     // The page's icons are the site's own files.
     void SetIcon(const TBitmap&) override {}
-    void Close() override { closed_ = true; }
-
-    bool Closed() const { return closed_; }
+    // Whatever the form's style, the canvas covers the viewport as it is now.
+    void Reshape(const TForm& form, int32_t scale) override;
 
 private:
-    TBitmap physical_;
-    TBitmap logical_;
+    void Cover(TScreen physical);
+
+    TScaledSurface pixels_;
     // The changed rectangle in the canvas's byte order, R G B A.
     std::vector<uint32_t> rgba_;
-    int32_t scale_;
-    bool closed_ = false;
 };

@@ -1,4 +1,5 @@
 #include "IconImage.h"
+#include "IconPixels.h"
 
 namespace {
 
@@ -12,15 +13,6 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
 {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
-}
-
-bool HasAlpha(const TBitmap& picture)
-{
-    for (int32_t y = 0; y < picture.Height(); ++y)
-        for (int32_t x = 0; x < picture.Width(); ++x)
-            if (picture.Pixel(x, y) & 0xFF000000u)
-                return true;
-    return false;
 }
 
 }  // namespace
@@ -44,11 +36,10 @@ std::vector<uint8_t> IconImage(const TBitmap& picture)
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
-    // With no alpha in the picture Windows would treat every pixel as clear.
-    const uint32_t opaque = HasAlpha(picture) ? 0 : 0xFF000000u;
-    for (int32_t y = int32_t(h) - 1; y >= 0; --y)
-        for (int32_t x = 0; x < int32_t(w); ++x)
-            Put32(out, picture.Pixel(x, y) | opaque);
+    const std::vector<uint32_t> pixels = IconPixels(picture);
+    for (uint32_t y = h; y-- > 0;)
+        for (uint32_t x = 0; x < w; ++x)
+            Put32(out, pixels[std::size_t(y) * w + x]);
     out.insert(out.end(), std::size_t(maskStride) * h, 0);
     return out;
 }

@@ -1,9 +1,10 @@
 #include "TWin32Backend.h"
+#include "EventLoopPass.h"
+#include "ShowText.h"
+#include "TApplication.h"
 #include "TForm.h"
-#include "TTimerQueue.h"
 #include "TWin32WindowHost.h"
-#include <algorithm>
-#include <chrono>
+#include "TWindowPlacement.h"
 
 namespace {
 
@@ -45,25 +46,8 @@ std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t sc
 {
     if (!ok_)
         return nullptr;
-    const TScreen s = PrimaryScreen();
-    // A full-screen form is a borderless popup exactly over the primary
-    // monitor, which always has its top-left corner at the origin; no mode
-    // switch, so other windows can still come to the front. Any other form
-    // gets a window of its own size, scaled, in the middle of the screen.
-    RECT r{0, 0, s.Width, s.Height};
-    DWORD style = WS_POPUP;
-    if (form.BorderStyle != bsNone || form.WindowState != wsMaximized) {
-        const int64_t k = std::max(1, scale);
-        const LONG w = LONG(std::clamp<int64_t>(form.Width * k, 1, s.Width));
-        const LONG h = LONG(std::clamp<int64_t>(form.Height * k, 1, s.Height));
-        r = {(s.Width - w) / 2, (s.Height - h) / 2, (s.Width - w) / 2 + w, (s.Height - h) / 2 + h};
-        if (form.BorderStyle != bsNone) {
-            style = WS_OVERLAPPEDWINDOW;
-            AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
-        }
-        if (form.WindowState == wsMaximized)
-            style |= WS_MAXIMIZE;
-    }
+    DWORD style = 0;
+    const RECT r = TWin32WindowHost::Frame(PlaceWindow(form, PrimaryScreen(), scale), style);
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
@@ -97,8 +81,9 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const TShiftState shift = ShiftState();
+        // Bit 30 is set when the key was already down: a repeat while held.
         if (!form.Closed())
-            form.KeyDown(uint16_t(wparam), shift);
+            form.KeyDown(uint16_t(wparam), shift, (lparam & (LPARAM(1) << 30)) != 0);
         // Alt+F4 asks to close the window, which then takes the path of
         // every other close request. Other keys with Alt, and F10, would
         // open the window menu, which this window does not have.
@@ -115,8 +100,21 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
         if ((wparam & 0xFFF0) == SC_KEYMENU)
             return 0;
         break;
+    case WM_ACTIVATE:
+        // Another window came to the front, or this one was minimised.
+        if (LOWORD(wparam) == WA_INACTIVE && !form.Closed())
+            form.Deactivate();
+        break;
     case WM_CLOSE:
         form.Close();
+        return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // A new mode, monitor or primary monitor, or a new pixel density,
+        // which on the full-screen window's own monitor comes with a new
+        // size: the window keeps covering the primary screen.
+        if (!form.Closed())
+            Application.ScreenChanged();
         return 0;
     case WM_ERASEBKGND:
         // The surface covers the whole window; erasing first would flicker.
@@ -141,12 +139,12 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     return DefWindowProcW(hwnd, msg, wparam, lparam);
 }
 
-bool TWin32Backend::Open(const TForm& form) const { return !form.Closed() && !(host_ && host_->Closed()); }
+void TWin32Backend::ShowFailure(const std::string& line) { ShowFailureLine(line); }
 
 void TWin32Backend::Dispatch(TForm& form)
 {
     MSG msg;
-    while (Open(form) && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!form.Closed() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             form.Close();
             return;
@@ -159,27 +157,20 @@ void TWin32Backend::Dispatch(TForm& form)
 
 bool TWin32Backend::Pump(TForm& form)
 {
-    Dispatch(form);
-    if (Open(form))
-        TTimerQueue::Instance().FireDue();
-    return Open(form);
+    EventLoopPass(form, [&] { Dispatch(form); });
+    return !form.Closed();
 }
 
-bool TWin32Backend::Run(TForm& form, TWindowHost& window)
+bool TWin32Backend::Run(TForm& form, TWindowHost&)
 {
-    host_ = dynamic_cast<const TWin32WindowHost*>(&window);
-    while (Pump(form)) {
-        DWORD timeout = INFINITE;
-        if (const auto deadline = TTimerQueue::Instance().NextDeadline()) {
-            const auto left = *deadline - TTimerQueue::Instance().Now();
-            // Rounded up, so that we never wake just before a deadline and spin.
-            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-            timeout = ms <= 0 ? 0 : DWORD(std::min<long long>(ms, INFINITE - 1));
-        }
-        if (timeout != 0)
-            MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    for (;;) {
+        const int32_t sleep = EventLoopPass(form, [&] { Dispatch(form); });
+        if (form.Closed())
+            break;
+        if (sleep != 0)
+            MsgWaitForMultipleObjectsEx(0, nullptr, sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep), QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
     }
-    host_ = nullptr;
     // Windows always delivers messages; the loop ends only with the form.
     return true;
 }

@@ -5,12 +5,9 @@
 // windows.h names a macro after the backend operation of the same name.
 #undef CreateWindow
 
-class TWin32WindowHost;
-
 // The window system on Windows: one window, a popup over the primary monitor
-// for a full-screen form,
-// drawn with GDI, and a message loop that sleeps until the next message or
-// timer deadline.
+// for a full-screen form, drawn with GDI, and a message loop that sleeps
+// until the next message or timer deadline.
 class TWin32Backend : public TBackend {
 public:
     TWin32Backend();
@@ -20,6 +17,7 @@ public:
     TScreen PrimaryScreen() override;
     std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override;
     bool Run(TForm& form, TWindowHost& window) override;
+    void ShowFailure(const std::string& line) override;
 
     // Delivers the messages already queued and the timers already due, and
     // returns at once; true while the form is open.
@@ -30,11 +28,9 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
-    bool Open(const TForm& form) const;
     void Dispatch(TForm& form);
 
     HINSTANCE instance_ = nullptr;
     ATOM class_ = 0;
-    const TWin32WindowHost* host_ = nullptr;
     bool ok_ = false;
 };

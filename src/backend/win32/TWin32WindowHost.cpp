@@ -1,17 +1,13 @@
 #include "TWin32WindowHost.h"
 #include "IconImage.h"
-#include "ScalePixels.h"
-#include <algorithm>
+#include "TForm.h"
+#include "TWindowPlacement.h"
 #include <string>
 
 TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form, int32_t scale)
-    : window_(window), form_(form), scale_(std::max(1, scale))
+    : window_(window), form_(form), pixels_(scale)
 {
-    RECT client{};
-    GetClientRect(window_, &client);
-    screen_.SetSize(client.right - client.left, client.bottom - client.top);
-    if (scale_ > 1)
-        logical_.SetSize(screen_.Width() / scale_, screen_.Height() / scale_);
+    SizeBitmaps();
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -26,29 +22,63 @@ TWin32WindowHost::~TWin32WindowHost()
         DestroyIcon(smallIcon_);
 }
 
+void TWin32WindowHost::SizeBitmaps()
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    pixels_.SetSize(client.right - client.left, client.bottom - client.top);
+}
+
+RECT TWin32WindowHost::Frame(const TWindowPlacement& placement, DWORD& style)
+{
+    // A full-screen form is a borderless popup exactly over the primary
+    // monitor; no mode switch, so other windows can still come to the front.
+    RECT r{placement.Client.Left, placement.Client.Top, placement.Client.Right, placement.Client.Bottom};
+    style = placement.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
+    if (placement.Bordered)
+        AdjustWindowRectEx(&r, style, FALSE, WS_EX_APPWINDOW);
+    if (placement.Maximized)
+        style |= WS_MAXIMIZE;
+    return r;
+}
+
+void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    DWORD style = 0;
+    const RECT r = Frame(PlaceWindow(form, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale),
+                         style);
+    // A maximized window is the system's to size.
+    if (!IsZoomed(window_))
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeBitmaps();
+}
+
 void TWin32WindowHost::Blit(HDC dc, const TRect& rect) const
 {
-    const TRect r = rect.Intersect({0, 0, screen_.Width(), screen_.Height()});
+    const TBitmap& screen = pixels_.Physical();
+    const TRect r = rect.Intersect({0, 0, screen.Width(), screen.Height()});
     if (r.IsEmpty())
         return;
     // The rows of the rectangle, handed over as a top-down picture of their
     // own, so that no bottom-up row counting is involved.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = screen_.Stride();
+    info.bmiHeader.biWidth = screen.Stride();
     info.bmiHeader.biHeight = -r.Height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     SetDIBitsToDevice(dc, r.Left, r.Top, DWORD(r.Width()), DWORD(r.Height()), r.Left, 0, 0, UINT(r.Height()),
-                      screen_.ScanLine(r.Top), &info, DIB_RGB_COLORS);
+                      screen.ScanLine(r.Top), &info, DIB_RGB_COLORS);
 }
 
 void TWin32WindowHost::Present(const TRect& rect)
 {
-    if (closed_)
+    const TRect r = pixels_.Show(rect);
+    if (r.IsEmpty())
         return;
-    const TRect r = scale_ > 1 ? ScalePixels(logical_, rect, scale_, screen_) : rect;
     if (HDC dc = GetDC(window_)) {
         Blit(dc, r);
         ReleaseDC(window_, dc);
@@ -95,5 +125,3 @@ void TWin32WindowHost::SetIcon(const TBitmap& icon)
     bigIcon_ = big;
     smallIcon_ = small;
 }
-
-void TWin32WindowHost::Close() { closed_ = true; }

@@ -1,5 +1,7 @@
 #pragma once
+#include "TScaledSurface.h"
 #include "TWindowHost.h"
+#include "TWindowPlacement.h"
 #include <windows.h>
 
 class TForm;
@@ -7,35 +9,39 @@ class TForm;
 // The one game window. The form composes into a bitmap of our own at the
 // window's size, or at its size divided by the scale, which Present then
 // enlarges into a bitmap at the window's size; Present and WM_PAINT copy the
-// changed part of that to the screen.
+// changed part of that to the screen. The form must outlive the host: the
+// application frees the window first.
 class TWin32WindowHost : public TWindowHost {
 public:
     // Takes ownership of the window and points its messages at the form.
     TWin32WindowHost(HWND window, TForm& form, int32_t scale);
     ~TWin32WindowHost() override;
 
-    TBitmap& Surface() override { return scale_ > 1 ? logical_ : screen_; }
+    TBitmap& Surface() override { return pixels_.Logical(); }
     void Present(const TRect& rect) override;
     void SetCursorVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
-    void Close() override;
+    void Reshape(const TForm& form, int32_t scale) override;
+
+    // The window's rectangle and style for a placement on the primary
+    // screen, which always has its top-left corner at the origin.
+    static RECT Frame(const TWindowPlacement& placement, DWORD& style);
 
     HWND Window() const { return window_; }
     TForm& Form() const { return form_; }
-    bool Closed() const { return closed_; }
     bool CursorVisible() const { return cursorVisible_; }
     // Copies a part of the window's picture, in its own pixels, to its device context.
     void Blit(HDC dc, const TRect& rect) const;
 
 private:
+    // The pictures at the client area's size and at that divided by the scale.
+    void SizeBitmaps();
+
     HWND window_;
     TForm& form_;
-    TBitmap screen_;
-    TBitmap logical_;
-    int32_t scale_;
+    TScaledSurface pixels_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     bool cursorVisible_ = true;
-    bool closed_ = false;
 };

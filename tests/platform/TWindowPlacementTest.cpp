@@ -1,0 +1,56 @@
+#include "TForm.h"
+#include "TWindowPlacement.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    TBorderStyle border;
+    TWindowState state;
+    int32_t width, height, scale;
+    TScreen screen;
+    TRect client;
+    bool fullScreen, bordered, maximized;
+};
+
+// Every window system places the window from this one answer, so the
+// desktop, Windows and the browser agree on it.
+TEST(WindowPlacementTest, FollowsTheFormsStyleTheScreenAndTheScale)
+{
+    const PlacementCase cases[] = {
+        {"the game: borderless and maximised", bsNone, wsMaximized, 1920, 1080, 1, {1920, 1080},
+         {0, 0, 1920, 1080}, true, false, false},
+        {"full screen ignores the form's own size and the scale", bsNone, wsMaximized, 200, 100, 3, {1920, 1080},
+         {0, 0, 1920, 1080}, true, false, false},
+        {"a framed window in the middle", bsSizeable, wsNormal, 200, 150, 1, {1000, 800},
+         {400, 325, 600, 475}, false, true, false},
+        {"scaled", bsSizeable, wsNormal, 200, 150, 2, {1000, 800}, {300, 250, 700, 550}, false, true, false},
+        {"a scale below 1 counts as 1", bsSizeable, wsNormal, 200, 150, 0, {1000, 800},
+         {400, 325, 600, 475}, false, true, false},
+        {"an odd leftover goes right and down", bsNone, wsNormal, 201, 151, 1, {1000, 800},
+         {399, 324, 600, 475}, false, false, false},
+        {"a framed maximised window", bsSizeable, wsMaximized, 200, 150, 1, {1000, 800},
+         {400, 325, 600, 475}, false, true, true},
+        {"cut to the screen", bsSizeable, wsNormal, 3000, 2000, 2, {1000, 800}, {0, 0, 1000, 800}, false, true, false},
+        {"never empty", bsSizeable, wsNormal, 0, -5, 1, {1000, 800}, {499, 399, 500, 400}, false, true, false},
+        {"no wrap in 32 bits", bsSizeable, wsNormal, INT32_MAX, INT32_MAX, 4, {1000, 800},
+         {0, 0, 1000, 800}, false, true, false},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form;
+        form.BorderStyle = c.border;
+        form.WindowState = c.state;
+        form.Width = c.width;
+        form.Height = c.height;
+        const TWindowPlacement p = PlaceWindow(form, c.screen, c.scale);
+        EXPECT_EQ(p.Client, c.client);
+        EXPECT_EQ(p.FullScreen, c.fullScreen);
+        EXPECT_EQ(p.Bordered, c.bordered);
+        EXPECT_EQ(p.Maximized, c.maximized);
+    }
+}
+
+}  // namespace
