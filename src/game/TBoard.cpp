@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t kCols = 10;
 constexpr int32_t kRows = 20;
-constexpr int32_t kCell = 25;
+constexpr int32_t kCell = TBoard::CellSize;
 
 // Whether the current piece lies on heap bricks, as when it is dealt onto the heap.
 bool LiesOnHeap(const TBoard& board)
@@ -36,12 +36,28 @@ void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
     canvas.Font.Size = 20;
 }
 
+// A kind from 0 to kinds - 1. The standard distributions differ between
+// C++ libraries, and a seed must deal the same pieces in every build (the
+// web build's library is not the desktop's), so this is written out: the
+// multiply-and-shift of Lemire's method, which gives the very numbers that
+// GCC's library gives for a 32-bit generator.
+uint8_t DealKind(std::mt19937& random, uint32_t kinds)
+{
+    uint64_t product = uint64_t(random()) * kinds;
+    if (uint32_t(product) < kinds) {
+        const uint32_t threshold = uint32_t(-kinds) % kinds;
+        while (uint32_t(product) < threshold)
+            product = uint64_t(random()) * kinds;
+    }
+    return uint8_t(product >> 32);
+}
+
 }  // namespace
 
 TBoard::TBoard(TObject* owner) : TGraphicControl(owner)
 {
     random_.seed(uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    NextKind = [this] { return uint8_t(std::uniform_int_distribution<int>(0, 10)(random_)); };
+    NextKind = [this] { return DealKind(random_, 11); };
     Opaque = true;
     Msg = std::make_unique<TMsg>();
     SetParent(dynamic_cast<TForm*>(owner));
@@ -412,7 +428,7 @@ void TBoard::Paint()
         b->Draw(canvas, rect);
     }
     if (MsgVisible)
-        BitBlt(&canvas, 10, 160, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
     BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
 }
 

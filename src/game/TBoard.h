@@ -5,6 +5,7 @@
 #include "TControl.h"
 #include "TMsg.h"
 #include "TObjectList.h"
+#include "TPoint.h"
 #include "TShape.h"
 #include "TShiftState.h"
 #include "TTimer.h"
@@ -36,6 +37,10 @@ class TBoard : public TGraphicControl {
 public:
     explicit TBoard(TObject* owner);
     ~TBoard() override;
+
+    // A cell of the well, and where the message plate lies on the board.
+    static constexpr int32_t CellSize = 25;
+    static constexpr TPoint PlateAt{10, 160};
 
     std::unique_ptr<TBitmap> Buffer;
     int32_t PanelWidth = 0;

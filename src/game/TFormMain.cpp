@@ -153,3 +153,16 @@ void TFormMain::FormPaint(TObject*)
             for (int32_t r = 0; r < h; r += row)
                 BitBlt(&Canvas(), x, y + r, w, std::min(row, h - r), &sheet.Canvas(), 0, 0, SRCCOPY);
 }
+
+TTouchLayout TFormMain::TouchLayout() const
+{
+    if (!Board)
+        return {};
+    TTouchLayout layout;
+    layout.Well = Bounds(Board->Left, Board->Top, Board->Width - Board->PanelWidth, Board->Height);
+    if (Board->MsgVisible)
+        layout.Plate = Bounds(Board->Left + TBoard::PlateAt.X, Board->Top + TBoard::PlateAt.Y, Board->Msg->Width(),
+                              Board->Msg->Height());
+    layout.Cell = TBoard::CellSize;
+    return layout;
+}

@@ -38,6 +38,8 @@ public:
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
     void FormDeactivate(TObject* sender);
     void FormPaint(TObject* sender);
+    // The well, the plate while it shows, and the well's cell.
+    TTouchLayout TouchLayout() const override;
 };
 
 extern TFormMain* FormMain;

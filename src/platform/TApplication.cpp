@@ -33,7 +33,7 @@ TApplication Application;
 bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
     const TScreen physical = backend.PrimaryScreen();
-    const int32_t s = scale == 0 ? DefaultScale(physical.Width, physical.Height) : scale;
+    const int32_t s = scale == 0 ? backend.DefaultScale(physical, MinimumScreen) : scale;
     if (!Fits(physical, s)) {
         backend.ShowFailure(TooSmall(s, physical, MinimumScreen));
         return false;
@@ -65,13 +65,13 @@ bool TApplication::ScreenChanged()
     if (physical.Width <= 0 || physical.Height <= 0 ||
         (physical.Width == physical_.Width && physical.Height == physical_.Height))
         return false;
-    int32_t s = askedScale_ > 0 ? askedScale_ : DefaultScale(physical.Width, physical.Height);
+    int32_t s = askedScale_ > 0 ? askedScale_ : backend_->DefaultScale(physical, MinimumScreen);
     // A game in progress is not ended for want of room: it goes on at the
     // scale the screen would have had by default, and only stderr hears of it.
     if (!Fits(physical, s)) {
         std::fprintf(stderr, "stakora: %s, so the game goes on at the default scale\n",
                      TooSmall(s, physical, MinimumScreen).c_str());
-        s = DefaultScale(physical.Width, physical.Height);
+        s = backend_->DefaultScale(physical, MinimumScreen);
     }
     physical_ = physical;
     scale_ = s;

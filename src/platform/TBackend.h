@@ -1,4 +1,5 @@
 #pragma once
+#include "ScalePixels.h"
 #include "TScreen.h"
 #include "TWindowHost.h"
 #include <memory>
@@ -12,6 +13,13 @@ class TBackend {
 public:
     virtual ~TBackend() = default;
     virtual TScreen PrimaryScreen() = 0;
+    // The scale when none is asked for: the largest that leaves a desktop
+    // sized logical screen. A window system whose screens are often small
+    // may choose another that still leaves the form its minimum.
+    virtual int32_t DefaultScale(TScreen physical, TScreen /*minimum*/) const
+    {
+        return ::DefaultScale(physical.Width, physical.Height);
+    }
     // The window takes its style from the form: bsNone with wsMaximized is a
     // borderless window over the whole primary screen, in the full-screen
     // state the desktop keeps above its panels; otherwise a window of the

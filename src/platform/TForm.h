@@ -4,6 +4,7 @@
 #include "TObject.h"
 #include "TRect.h"
 #include "TShiftState.h"
+#include "TTouchLayout.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,6 +69,9 @@ public:
     void KeyDown(uint16_t key, TShiftState shift, bool repeat = false);
     // The window lost the focus or was hidden.
     void Deactivate();
+    // Where a tap or a swipe means something on this form just now; a form
+    // with nothing to touch keeps the empty layout.
+    virtual TTouchLayout TouchLayout() const { return {}; }
 
     // Paints the background, OnPaint and the controls back to front, cut to region.
     void PaintRegion(const TRect& region);

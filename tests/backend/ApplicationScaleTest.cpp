@@ -4,6 +4,7 @@
 #include "TScreen.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,3 +81,34 @@ TEST_F(ApplicationScaleTest, TheWindowIsMadeAtTheChosenScale)
 }
 
 }  // namespace
+
+// A window system with small screens chooses its own default from the
+// screen and the form's minimum; a scale asked for is taken as it is.
+class SmallScreenBackend : public FakeBackend {
+public:
+    using FakeBackend::FakeBackend;
+    int32_t DefaultScale(TScreen physical, TScreen minimum) const override
+    {
+        Asked = {physical, minimum};
+        return 3;
+    }
+    mutable std::pair<TScreen, TScreen> Asked;
+};
+
+TEST_F(ApplicationScaleTest, TheBackendChoosesTheDefaultScale)
+{
+    TApplication app;
+    app.MinimumScreen = {427, 583};
+    SmallScreenBackend backend({1290, 2796});
+    ASSERT_TRUE(app.Initialize(backend, 0));
+    EXPECT_EQ(app.Scale(), 3);
+    EXPECT_EQ(Screen.Width, 430);
+    EXPECT_EQ(Screen.Height, 932);
+    EXPECT_EQ(backend.Asked.first.Width, 1290);
+    EXPECT_EQ(backend.Asked.second.Height, 583);
+
+    TApplication asked;
+    asked.MinimumScreen = {427, 583};
+    ASSERT_TRUE(asked.Initialize(backend, 2));
+    EXPECT_EQ(asked.Scale(), 2);
+}

@@ -41,4 +41,17 @@ TEST(BoardSeedTest, TheSameSeedDealsTheSamePieces)
     }
 }
 
+// A seed deals the same pieces in every build, whatever its C++ library:
+// the Linux and Windows programs and the web page. These are the kinds GCC's
+// library has always dealt for the seeds.
+TEST(BoardSeedTest, ASeedDealsTheSamePiecesInEveryBuild)
+{
+    const std::vector<int> seven{0, 2, 8, 3, 4, 10, 7, 5, 10, 3, 5, 2, 5, 0, 0, 4, 2, 0, 5, 5, 7,
+                                 9, 8, 3, 4, 4, 0, 7, 3, 7, 10, 7, 2, 3, 4, 10, 10, 2, 0, 8, 6, 2};
+    const std::vector<int> last{1, 1, 10, 6, 8, 5, 8, 8, 0, 3, 10, 5, 6, 7, 1, 7, 10, 1, 6, 7, 10,
+                                9, 4, 8, 3, 5, 1, 3, 10, 4, 9, 5, 9, 9, 5, 3, 2, 6, 10, 8, 2, 7};
+    EXPECT_EQ(KindsDealt(7), seven);
+    EXPECT_EQ(KindsDealt(4294967295u), last);
+}
+
 }  // namespace

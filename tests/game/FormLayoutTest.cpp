@@ -1,3 +1,4 @@
+#include "KeyCodes.h"
 #include "TBoard.h"
 #include "TFormMain.h"
 #include "TScreen.h"
@@ -51,6 +52,28 @@ TEST_F(FormLayoutTest, TheMinimumScreenJustHoldsBothFrames)
     EXPECT_TRUE(fits(least));
     EXPECT_FALSE(fits({least.Width - 1, least.Height}));
     EXPECT_FALSE(fits({least.Width, least.Height - 1}));
+}
+
+// Touches find the well and the plate where they are painted: the plate's
+// rectangle holds the plate's own pixels, and it is gone once the game runs.
+TEST_F(FormLayoutTest, TheTouchLayoutIsWhereTheWellAndThePlateArePainted)
+{
+    const auto form = LaidOut({1024, 768});
+    form->DoShow();
+    form->PaintAll();
+    TTouchLayout layout = form->TouchLayout();
+    EXPECT_EQ(layout.Well, (TRect{309, 165, 560, 666}));
+    EXPECT_EQ(layout.Cell, 25);
+    const TBitmap& plate = *form->Board->Msg->Bitmap;
+    ASSERT_EQ(layout.Plate, Bounds(319, 325, plate.Width(), plate.Height()));
+    for (int32_t y = 0; y < plate.Height(); ++y)
+        for (int32_t x = 0; x < plate.Width(); ++x)
+            ASSERT_EQ(form->Surface().ScanLine(layout.Plate.Top + y)[layout.Plate.Left + x], plate.ScanLine(y)[x])
+                << "at " << x << ", " << y;
+    form->KeyDown(vkReturn, 0);
+    layout = form->TouchLayout();
+    EXPECT_TRUE(layout.Plate.IsEmpty());
+    EXPECT_EQ(layout.Well, (TRect{309, 165, 560, 666}));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+'use strict';
+// Starts the game on the page: the address's ?seed= and ?scale= become the
+// program's arguments, what it writes to stderr shows on the page, and a
+// game that cannot run says so in words instead of leaving a blank page.
+(function () {
+  const message = document.getElementById('message');
+  const say = (text) => { message.textContent = text; };
+  const failed = () => say('Stakora could not start: its files did not load. Check the connection and reload the page.');
+  window.stakoraPageFailed = failed;
+
+  if (typeof WebAssembly !== 'object') {
+    say('Stakora cannot run in this browser: it has no WebAssembly. A current Firefox, Chrome, Edge or Safari runs it.');
+    window.Module = { arguments: ['--version'], print: () => {}, printErr: () => {} };
+    return;
+  }
+  const args = [];
+  const query = new URLSearchParams(location.search);
+  for (const name of ['seed', 'scale'])
+    if (query.has(name))
+      args.push('--' + name, query.get(name));
+  const lines = [];
+  window.Module = {
+    arguments: args,
+    print: (line) => console.log(line),
+    // The program's own one-line messages, such as a scale that leaves the
+    // game no room.
+    printErr: (line) => {
+      if (line.startsWith('stakora:') || lines.length) {
+        lines.push(line);
+        say(lines.join('\n'));
+      }
+    },
+    onAbort: (what) => {
+      if (String(what).includes('OOM') || String(what).includes('memory'))
+        say('Stakora stopped: the browser gave it too little memory. Close other tabs and reload the page.');
+      else
+        failed();
+    },
+  };
+  document.getElementById('screen').focus();
+
+  // Offline after the first visit; the page works the same without it, as
+  // it must from file: or an address that is neither HTTPS nor localhost.
+  if ('serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+})();

@@ -1,0 +1,3 @@
+#include "TWebBackend.h"
+
+std::unique_ptr<TBackend> CreateBackend() { return std::make_unique<TWebBackend>(); }

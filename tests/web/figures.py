@@ -1,0 +1,150 @@
+"""Measures the web page beside the Linux program, in one run on this
+machine: what a first visit transfers gzip-compressed, navigation (or exec)
+to the first complete frame, CPU and wake-ups over 10 s idle at the start
+plate and over 10 s of play at level 1, and memory.
+
+Usage: figures.py SITE LINUX_GAME XPROBE"""
+import glob
+import gzip
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+from cdp import Chromium, Server, read_line, until
+
+SITE, GAME, PROBE = sys.argv[1:4]
+SECONDS = 10
+TICK = 1.0  # seconds between ticks at the start of level 1
+
+
+def cpu_ns(pid):
+    total = 0
+    for f in glob.glob(f'/proc/{pid}/task/*/schedstat'):
+        try:
+            total += int(open(f).read().split()[0])
+        except (OSError, ValueError):
+            pass
+    return total
+
+
+def wakeups(pid):
+    total = 0
+    for f in glob.glob(f'/proc/{pid}/task/*/status'):
+        try:
+            for line in open(f):
+                if line.startswith('voluntary_ctxt_switches:'):
+                    total += int(line.split()[1])
+        except OSError:
+            pass
+    return total
+
+
+def status_kib(pid, key):
+    for line in open(f'/proc/{pid}/status'):
+        if line.startswith(key + ':'):
+            return int(line.split()[1])
+    return 0
+
+
+def watch(pid):
+    t, w = cpu_ns(pid), wakeups(pid)
+    time.sleep(SECONDS)
+    return 100 * (cpu_ns(pid) - t) / 1e9 / SECONDS, wakeups(pid) - w
+
+
+def renderer(browser_pid):
+    """The renderer that holds the game: the largest of the browser's."""
+    parent, renderers = {}, []
+    for d in glob.glob('/proc/[0-9]*'):
+        try:
+            pid = int(d[6:])
+            parent[pid] = int(open(d + '/stat').read().rsplit(')', 1)[1].split()[1])
+            # A renderer rewrites its command line as one string.
+            if b'--type=renderer' in open(d + '/cmdline', 'rb').read():
+                renderers.append(pid)
+        except (OSError, ValueError, IndexError):
+            pass
+
+    def ours(pid):
+        while pid > 1:
+            if pid == browser_pid:
+                return True
+            pid = parent.get(pid, 0)
+        return False
+
+    return max((p for p in renderers if ours(p)), key=lambda p: status_kib(p, 'VmRSS'))
+
+
+def transfer_kib():
+    total = 0
+    for name in sorted(os.listdir(SITE)):
+        total += len(gzip.compress(open(os.path.join(SITE, name), 'rb').read(), 9))
+    return total / 1024
+
+
+def web():
+    server, browser = Server(SITE), Chromium()
+    try:
+        frames = []
+        for i in range(5):
+            page = browser.page(1024, 768)
+            page.open(server.url + '?seed=7')
+            frames.append(page.eval('Module.stakoraPage.firstFrame'))
+            if i < 4:
+                page.close()
+        time.sleep(1)
+        pid = renderer(browser.proc.pid)
+        idle = watch(pid)
+        page.key('Return')
+        play = watch(pid)
+        return frames, idle, play, status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM')
+    finally:
+        browser.close()
+        server.close()
+
+
+def linux():
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+                            pass_fds=(w,), stderr=subprocess.DEVNULL)
+    os.close(w)
+    env = {**os.environ, 'DISPLAY': ':' + read_line(r)}
+    try:
+        frames = []
+        for i in range(5):
+            began = time.monotonic()
+            game = subprocess.Popen([GAME, '--seed', '7'], env=env)
+            subprocess.run([PROBE, 'wait', '10000', '309', '165', '696969', '725', '675', '535353'], env=env,
+                           stdout=subprocess.DEVNULL, check=True)
+            frames.append(1000 * (time.monotonic() - began))
+            if i < 4:
+                game.terminate()
+                game.wait()
+        time.sleep(1)
+        idle = watch(game.pid)
+        subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
+        play = watch(game.pid)
+        rss, hwm = status_kib(game.pid, 'VmRSS'), status_kib(game.pid, 'VmHWM')
+        game.terminate()
+        game.wait()
+        return frames, idle, play, rss, hwm
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
+    ticks = SECONDS / TICK
+    print(f'first visit, gzip -9 of every file of the site: {transfer_kib():.0f} KiB')
+    for name, (frames, idle, play, rss, hwm) in (('page (renderer)', web()), ('Linux program', linux())):
+        print(f'{name}:')
+        print(f'  first complete frame: median {statistics.median(frames):.0f} ms '
+              f'({min(frames):.0f}-{max(frames):.0f}) of 5')
+        print(f'  idle {SECONDS} s at the start plate: {idle[0]:.2f} % CPU, {idle[1]} wake-ups')
+        print(f'  playing {SECONDS} s at level 1: {play[0]:.2f} % CPU, {play[1] / ticks:.1f} wake-ups per tick')
+        print(f'  memory: {rss / 1024:.1f} MiB resident, peak {hwm / 1024:.1f} MiB')
+
+
+main()
