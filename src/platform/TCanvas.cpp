@@ -56,8 +56,11 @@ void TCanvas::FillClipped(const TRect& r, TPixel p)
 {
     const int32_t n = r.Width();
     TPixel* d = target_->Row(r.Top) + r.Left;
-    for (int32_t y = r.Top; y < r.Bottom; ++y, d += target_->stride_)
+    FillRun(d, n, p);
+    for (int32_t y = r.Top + 1; y < r.Bottom; ++y) {
+        d += target_->stride_;
         FillRun(d, n, p);
+    }
 }
 
 void TCanvas::FillPixels(const TRect& r, TPixel p)
