@@ -40,7 +40,13 @@ void FillRun(TPixel* d, int32_t n, TPixel p)
             return;
         }
     }
-    for (int32_t i = 0; i < n; ++i)
+    // Two pixels a store: a sanitized build checks every store, and the
+    // compiler's own vector stores are wider still.
+    const uint64_t pair = uint64_t(p) << 32 | p;
+    int32_t i = 0;
+    for (; i + 2 <= n; i += 2)
+        std::memcpy(d + i, &pair, sizeof pair);
+    if (i < n)
         d[i] = p;
 }
 
@@ -49,8 +55,12 @@ void FillRun(TPixel* d, int32_t n, TPixel p)
 void TCanvas::FillClipped(const TRect& r, TPixel p)
 {
     const int32_t n = r.Width();
-    for (int32_t y = r.Top; y < r.Bottom; ++y)
-        FillRun(target_->Row(y) + r.Left, n, p);
+    TPixel* d = target_->Row(r.Top) + r.Left;
+    FillRun(d, n, p);
+    for (int32_t y = r.Top + 1; y < r.Bottom; ++y) {
+        d += target_->stride_;
+        FillRun(d, n, p);
+    }
 }
 
 void TCanvas::FillPixels(const TRect& r, TPixel p)

@@ -39,9 +39,11 @@ std::string ByteInput::Play(GameHarness& harness)
     harness.Board().Visible = true;
     harness.Board().Repaint();
     harness.Board().Visible = false;
-    // The landed bricks go now rather than at the next run's restart: a run
-    // that ends holding more blocks than it started with looks like a leak to
-    // libFuzzer, which then runs the input again and scans for leaks.
+    // The landed bricks and the pieces go now rather than at the next run's
+    // restart (which deals new pieces anyway): a run that ends holding more
+    // blocks than it started with looks like a leak to libFuzzer, which then
+    // runs the input again and scans for leaks.
     harness.Board().Bricks.Clear();
+    harness.Board().Shapes.Clear();
     return {};
 }
