@@ -284,6 +284,31 @@ def test_resize_keeps_the_game():
         run.close()
 
 
+# A scale asked for that a smaller viewport has no room for gives way to the
+# default one; the program's line about it must not cover the game.
+def test_resize_below_the_asked_scale():
+    keys = ['Return', 'Right', 'space', 'p']
+    run = Run()
+    try:
+        page = run.page(1024, 768, 2)
+        page.open(run.server.url + '?seed=7&scale=2')
+        page.key(*keys)
+        page.call('Emulation.setDeviceMetricsOverride', width=450, height=800, deviceScaleFactor=1, mobile=False)
+        until(10, 'the canvas to cover the new viewport', lambda: page.eval(
+            "[document.getElementById('screen').width, document.getElementById('screen').height]") == [450, 800])
+        png = shot('resize-below')
+        page.png(png)
+        if page.message():
+            raise Failure(f'the page says "{page.message()}" over the game')
+        run.linux = Linux(450, 800, '--seed', '7')
+        run.linux.started(450, 800)
+        run.linux.key(*keys[:-2])
+        run.linux.key(*keys[-2:], delay=0)
+        run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
 def test_quit_starts_over():
     run = Run()
     try:
