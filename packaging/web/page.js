@@ -23,9 +23,12 @@
     arguments: args,
     print: (line) => console.log(line),
     // The program's own one-line messages, such as a scale that leaves the
-    // game no room.
+    // game no room. Once the game shows, a line (a scale given way to on a
+    // smaller viewport) goes to the console rather than over the game.
     printErr: (line) => {
-      if (line.startsWith('stakora:') || lines.length) {
+      if (Module.stakoraPage && Module.stakoraPage.presents && !lines.length) {
+        console.warn(line);
+      } else if (line.startsWith('stakora:') || lines.length) {
         lines.push(line);
         say(lines.join('\n'));
       }

@@ -33,6 +33,15 @@ class Linux:
         self.env = {**os.environ, 'DISPLAY': ':' + display}
         self.game = subprocess.Popen([GAME, *args], env=self.env, stderr=subprocess.PIPE, text=True)
 
+    def started(self, width, height, scale=1):
+        """Waits for the start-up screen's shadow frame, whose bottom right
+        corner is 416 and 510 pixels from the board's corner."""
+        x = (width // scale) // 2 - 407 // 2 + 416
+        y = (height // scale) // 2 - 501 // 2 + 501 // 16 + 510
+        if subprocess.run([PROBE, 'wait', '10000', str(x * scale), str(y * scale), '535353'], env=self.env,
+                          stdout=subprocess.PIPE).returncode:
+            raise Failure('the Linux program showed no start-up screen')
+
     def key(self, *names, delay=30):
         subprocess.run(['xdotool', 'key', '--delay', str(delay), *names], env=self.env, check=True)
 
@@ -236,6 +245,70 @@ def test_touch_script_ratio_2():
     touch_script(1024, 768, 2, 1)
 
 
+# The viewport changes size during a paused game, as when a window is
+# resized or a phone turns: the page must show what the Linux program shows
+# on a screen of the new size given the same keys, which is a fresh start's
+# layout with the game kept, and the game goes on from there.
+def test_resize_keeps_the_game():
+    keys = ['2', 'Return', 'Left', 'Left', 'space', 'Right', 'Up']
+    run = Run()
+    try:
+        page = run.page()
+        page.open(run.server.url + '?seed=7')
+        page.key(*keys)
+        page.key('space', 'p')
+        # Last a phone upright, where the page enlarges more than the desktop rule would.
+        for i, (width, height, ratio, scale) in enumerate([(1920, 1080, 1, 1), (1024, 768, 2, 2), (450, 800, 2, 2)]):
+            page.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                      mobile=False)
+            until(10, 'the canvas to cover the new viewport', lambda: page.eval(
+                "[document.getElementById('screen').width, document.getElementById('screen').height]")
+                == [width * ratio, height * ratio])
+            png = shot(f'resize-{i}')
+            page.png(png)
+            if run.linux:
+                run.linux.close()
+            run.linux = Linux(width * ratio, height * ratio, '--seed', '7', '--scale', str(scale))
+            run.linux.started(width * ratio, height * ratio, scale)
+            run.linux.key(*keys)
+            run.linux.key('space', 'p', delay=0)
+            run.linux.same(png, 5)
+        # On the last screen the game goes on where it was.
+        page.key('Return', 'Left', 'space', 'p')
+        png = shot('resize-resumed')
+        page.png(png)
+        run.linux.key('Return', 'Left')
+        run.linux.key('space', 'p', delay=0)
+        run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
+# A scale asked for that a smaller viewport has no room for gives way to the
+# default one; the program's line about it must not cover the game.
+def test_resize_below_the_asked_scale():
+    keys = ['Return', 'Right', 'space', 'p']
+    run = Run()
+    try:
+        page = run.page(1024, 768, 2)
+        page.open(run.server.url + '?seed=7&scale=2')
+        page.key(*keys)
+        page.call('Emulation.setDeviceMetricsOverride', width=450, height=800, deviceScaleFactor=1, mobile=False)
+        until(10, 'the canvas to cover the new viewport', lambda: page.eval(
+            "[document.getElementById('screen').width, document.getElementById('screen').height]") == [450, 800])
+        png = shot('resize-below')
+        page.png(png)
+        if page.message():
+            raise Failure(f'the page says "{page.message()}" over the game')
+        run.linux = Linux(450, 800, '--seed', '7')
+        run.linux.started(450, 800)
+        run.linux.key(*keys[:-2])
+        run.linux.key(*keys[-2:], delay=0)
+        run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
 def test_quit_starts_over():
     run = Run()
     try:
@@ -276,9 +349,7 @@ def test_hidden_page_pauses():
         page.png(paused)
         # The Linux program paused by P at once shows the same screen.
         run.linux = Linux(1024, 768, '--seed', '7')
-        if subprocess.run([PROBE, 'wait', '10000', '725', '675', '535353'], env=run.linux.env,
-                          stdout=subprocess.PIPE).returncode:
-            raise Failure('the Linux program showed no start-up screen')
+        run.linux.started(1024, 768)
         run.linux.key('Return', 'p', delay=0)
         run.linux.same(paused, 5)
         # Shown again, it stays paused until the player resumes.
