@@ -18,7 +18,8 @@ namespace {
 // Stands for the static destructors that must not run once the display is gone.
 void SayExitHandlersRan() { std::fputs("exit handlers ran\n", stderr); }
 
-void Put(std::vector<uint8_t>& out, uint32_t value, int bytes)
+// In 64 bits, as padding asks for more bytes than a 32-bit value has.
+void Put(std::vector<uint8_t>& out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(uint8_t(value >> (8 * i)));
