@@ -41,7 +41,17 @@ play() {
 }
 
 # Ending with Esc is the business of other tests; here the game is stopped.
-quit() { e2e_cleanup; }
+# Under Wine the server and its desktop process hold on to the X server that
+# has just gone, and the next program would wait for it: they go too, and
+# come back by themselves with the next program.
+quit() {
+  e2e_cleanup
+  if ((${#E2E_SETMODE[@]})); then
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+  fi
+  return 0
+}
 
 # Waits until the screen is the picture, enlarged by the scale if one is given.
 shows() {
