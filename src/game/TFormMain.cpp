@@ -11,9 +11,6 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-// The height of one tile set's row in the tile sheet.
-constexpr int32_t kTileRow = 25;
-
 // Records the first picture that does not decode: the window cannot work
 // without any of them, and a blank wall would hide the fault.
 void NoteDamage(TForm* form, bool decoded, const char* what)
@@ -147,7 +144,8 @@ void TFormMain::FormPaint(TObject*)
     const int32_t h = sheet.Height();
     if (w <= 0 || h <= 0)
         return;
-    const int32_t row = std::min(h, kTileRow);
+    // A tile set's row in the sheet is one cell high.
+    const int32_t row = std::min(h, TBoard::CellSize);
     for (int32_t y = 0; y < Height; y += h)
         for (int32_t x = 0; x < Width; x += w)
             for (int32_t r = 0; r < h; r += row)
