@@ -40,10 +40,15 @@
         failed();
     },
   };
-  document.getElementById('screen').focus();
-
   // Offline after the first visit; the page works the same without it, as
   // it must from file: or an address that is neither HTTPS nor localhost.
-  if ('serviceWorker' in navigator && window.isSecureContext)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The worker fetches every file again as it installs, so it is started
+  // once the game shows rather than beside the game's own start.
+  Module.stakoraPage = {
+    shown: () => {
+      if ('serviceWorker' in navigator && window.isSecureContext)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+    },
+  };
+  document.getElementById('screen').focus();
 })();

@@ -94,8 +94,10 @@ class Chromium:
                 return got.get('result', {})
             self.events.append(got)
 
-    def page(self, width, height, ratio=1):
-        return Page(self, width, height, ratio)
+    def page(self, width, height, ratio=1, fresh=False):
+        """A new tab; a fresh one has a profile of its own, as on a first
+        visit: no cache, no service worker."""
+        return Page(self, width, height, ratio, fresh)
 
     def close(self):
         try:
@@ -123,9 +125,11 @@ KEYS = {
 
 
 class Page:
-    def __init__(self, browser, width, height, ratio):
+    def __init__(self, browser, width, height, ratio, fresh=False):
         self.browser = browser
-        self.target = browser.call('Target.createTarget', url='about:blank')['targetId']
+        self.context = browser.call('Target.createBrowserContext')['browserContextId'] if fresh else None
+        where = {'browserContextId': self.context} if fresh else {}
+        self.target = browser.call('Target.createTarget', url='about:blank', **where)['targetId']
         self.session = browser.call('Target.attachToTarget', targetId=self.target, flatten=True)['sessionId']
         for domain in ('Runtime', 'Log', 'Page'):
             self.call(f'{domain}.enable')
@@ -191,3 +195,5 @@ class Page:
 
     def close(self):
         self.browser.call('Target.closeTarget', targetId=self.target)
+        if self.context:
+            self.browser.call('Target.disposeBrowserContext', browserContextId=self.context)

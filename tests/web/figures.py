@@ -17,6 +17,7 @@ from cdp import Chromium, Server, read_line, until
 SITE, GAME, PROBE = sys.argv[1:4]
 SECONDS = 10
 TICK = 1.0  # seconds between ticks at the start of level 1
+RUNS = 5
 
 
 def cpu_ns(pid):
@@ -86,19 +87,35 @@ def transfer_kib():
 
 def web():
     server, browser = Server(SITE), Chromium()
+    url = server.url + '?seed=7'
     try:
-        frames = []
-        for i in range(5):
+        # A first visit has a profile of its own each time: nothing cached,
+        # no service worker yet.
+        first = []
+        for _ in range(RUNS):
+            page = browser.page(1024, 768, fresh=True)
+            page.open(url)
+            first.append(page.eval('Module.stakoraPage.firstFrame'))
+            page.close()
+        # A return visit starts from the service worker's cache.
+        page = browser.page(1024, 768)
+        page.open(url)
+        until(20, 'the service worker', lambda: page.eval(
+            "navigator.serviceWorker.ready.then(r => !!r.active && r.active.state === 'activated')"))
+        page.close()
+        again = []
+        for i in range(RUNS):
             page = browser.page(1024, 768)
-            page.open(server.url + '?seed=7')
-            frames.append(page.eval('Module.stakoraPage.firstFrame'))
-            if i < 4:
+            page.open(url)
+            again.append(page.eval('Module.stakoraPage.firstFrame'))
+            if i < RUNS - 1:
                 page.close()
         time.sleep(1)
         pid = renderer(browser.proc.pid)
         idle = watch(pid)
         page.key('Return')
         play = watch(pid)
+        frames = {'first visit': first, 'return visit': again}
         return frames, idle, play, status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM')
     finally:
         browser.close()
@@ -113,13 +130,13 @@ def linux():
     env = {**os.environ, 'DISPLAY': ':' + read_line(r)}
     try:
         frames = []
-        for i in range(5):
+        for i in range(RUNS):
             began = time.monotonic()
             game = subprocess.Popen([GAME, '--seed', '7'], env=env)
             subprocess.run([PROBE, 'wait', '10000', '309', '165', '696969', '725', '675', '535353'], env=env,
                            stdout=subprocess.DEVNULL, check=True)
             frames.append(1000 * (time.monotonic() - began))
-            if i < 4:
+            if i < RUNS - 1:
                 game.terminate()
                 game.wait()
         time.sleep(1)
@@ -129,7 +146,7 @@ def linux():
         rss, hwm = status_kib(game.pid, 'VmRSS'), status_kib(game.pid, 'VmHWM')
         game.terminate()
         game.wait()
-        return frames, idle, play, rss, hwm
+        return {'exec': frames}, idle, play, rss, hwm
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -140,8 +157,9 @@ def main():
     print(f'first visit, gzip -9 of every file of the site: {transfer_kib():.0f} KiB')
     for name, (frames, idle, play, rss, hwm) in (('page (renderer)', web()), ('Linux program', linux())):
         print(f'{name}:')
-        print(f'  first complete frame: median {statistics.median(frames):.0f} ms '
-              f'({min(frames):.0f}-{max(frames):.0f}) of 5')
+        for kind, times in frames.items():
+            print(f'  first complete frame, {kind}: median {statistics.median(times):.0f} ms '
+                  f'({min(times):.0f}-{max(times):.0f}) of {len(times)}')
         print(f'  idle {SECONDS} s at the start plate: {idle[0]:.2f} % CPU, {idle[1]} wake-ups')
         print(f'  playing {SECONDS} s at level 1: {play[0]:.2f} % CPU, {play[1] / ticks:.1f} wake-ups per tick')
         print(f'  memory: {rss / 1024:.1f} MiB resident, peak {hwm / 1024:.1f} MiB')

@@ -15,8 +15,11 @@ EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h), {
     page.context.putImageData(new ImageData(bytes, w, h), x, y);
     // For the tests and the figures: how often, and when first, it showed.
     page.presents = (page.presents || 0) + 1;
-    if (!page.firstFrame)
+    if (!page.firstFrame) {
         page.firstFrame = performance.now();
+        if (page.shown)
+            setTimeout(page.shown);
+    }
 });
 
 EM_JS(void, SetCanvasCursor, (int visible), { document.getElementById("screen").style.cursor = visible ? "auto" : "none"; });
@@ -46,8 +49,12 @@ void TWebWindowHost::Present(const TRect& rect)
         return;
     const TBitmap& physical = pixels_.Physical();
     const int32_t w = r.Width();
-    rgba_.resize(size_t(w) * size_t(r.Height()));
-    uint32_t* out = rgba_.data();
+    const std::size_t size = std::size_t(w) * std::size_t(r.Height());
+    if (size > rgbaSize_) {
+        rgba_.reset(new uint32_t[size]);
+        rgbaSize_ = size;
+    }
+    uint32_t* out = rgba_.get();
     for (int32_t y = r.Top; y < r.Bottom; ++y) {
         const TPixel* row = physical.ScanLine(y) + r.Left;
         for (int32_t x = 0; x < w; ++x) {
@@ -55,7 +62,7 @@ void TWebWindowHost::Present(const TRect& rect)
             *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
         }
     }
-    PutCanvasPixels(rgba_.data(), r.Left, r.Top, w, r.Height());
+    PutCanvasPixels(rgba_.get(), r.Left, r.Top, w, r.Height());
 }
 
 void TWebWindowHost::SetCursorVisible(bool visible) { SetCanvasCursor(visible); }

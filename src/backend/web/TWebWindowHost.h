@@ -3,7 +3,7 @@
 #include "TScreen.h"
 #include "TWindowHost.h"
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // The page's canvas, one canvas pixel per device pixel, over the whole
 // viewport. The form draws into the scaled surface, and Present copies the
@@ -25,6 +25,9 @@ private:
     void Cover(TScreen physical);
 
     TScaledSurface pixels_;
-    // The changed rectangle in the canvas's byte order, R G B A.
-    std::vector<uint32_t> rgba_;
+    // The changed rectangle in the canvas's byte order, R G B A. Every pixel
+    // is written before it is shown, so the buffer is never cleared: the
+    // first frame fills the whole screen, and clearing it took as long.
+    std::unique_ptr<uint32_t[]> rgba_;
+    std::size_t rgbaSize_ = 0;
 };
