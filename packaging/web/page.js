@@ -18,9 +18,26 @@
   for (const name of ['seed', 'scale'])
     if (query.has(name))
       args.push('--' + name, query.get(name));
+  // The program compiles while its script still loads; the script then
+  // only instantiates it. A server that sends the file with another type
+  // than application/wasm gets it compiled from the whole file instead.
+  const wasm = 'stakora.wasm';
+  const whole = () => fetch(wasm, { credentials: 'same-origin' }).then((r) => {
+    if (!r.ok)
+      throw new Error(wasm + ': ' + r.status);
+    return r.arrayBuffer();
+  }).then((bytes) => WebAssembly.compile(bytes));
+  const compiled = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch(wasm, { credentials: 'same-origin' })).catch(whole)
+    : whole();
   const lines = [];
   window.Module = {
     arguments: args,
+    instantiateWasm: (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance), failed);
+      return {};
+    },
     print: (line) => console.log(line),
     // The program's own one-line messages, such as a scale that leaves the
     // game no room. Once the game shows, a line (a scale given way to on a

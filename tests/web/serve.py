@@ -1,6 +1,7 @@
 """Serves a folder on 127.0.0.1 only, with the types a browser needs for
-the game's files: serve.py FOLDER PORT. Port 0 picks a free one; the port
-taken is the first line printed."""
+the game's files: serve.py FOLDER PORT [WASM_TYPE]. Port 0 picks a free
+one; the port taken is the first line printed. WASM_TYPE stands in for
+application/wasm, as on a host that does not know the type."""
 import functools
 import http.server
 import sys
@@ -31,6 +32,8 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 def main():
+    if len(sys.argv) > 3:
+        Handler.extensions_map = {**Handler.extensions_map, '.wasm': sys.argv[3]}
     handler = functools.partial(Handler, directory=sys.argv[1])
     server = Server(('127.0.0.1', int(sys.argv[2])), handler)
     print(server.server_address[1], flush=True)

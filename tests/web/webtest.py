@@ -71,8 +71,8 @@ class Run:
     """A server and a browser for one test; close() stops them and checks
     that no page logged an error."""
 
-    def __init__(self, site=SITE):
-        self.server = Server(site)
+    def __init__(self, site=SITE, wasm_type=None):
+        self.server = Server(site, wasm_type=wasm_type)
         self.browser = Chromium()
         self.pages = []
         self.linux = None
@@ -95,8 +95,8 @@ def shot(name):
     return os.path.join(WORK, name + '.png')
 
 
-def compare_startup(width, height, ratio):
-    run = Run()
+def compare_startup(width, height, ratio, wasm_type=None):
+    run = Run(wasm_type=wasm_type)
     try:
         page = run.page(width, height, ratio)
         page.open(run.server.url + '?seed=7')
@@ -120,6 +120,12 @@ def test_startup_1024():
 
 def test_startup_1920():
     compare_startup(1920, 1080, 1)
+
+
+def test_startup_wasm_of_another_type():
+    # A host that does not know application/wasm: the browser will not
+    # compile the file as it streams in, and the page compiles it whole.
+    compare_startup(1024, 768, 1, 'application/octet-stream')
 
 
 def test_startup_ratio_2():
