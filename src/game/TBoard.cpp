@@ -86,7 +86,6 @@ void TBoard::NextShape()
     AddShape();
     Shapes.Delete(0);
     DrawNext();
-    DrawCounters();
 }
 
 TBrick* TBoard::BrickAt(int32_t col, int32_t row) const
@@ -290,7 +289,6 @@ void TBoard::ResetGame(const std::string& text)
     for (std::string& row : Rows)
         row.assign(kCols, '0');
     DrawNext();
-    DrawCounters();
     ShadowVisible = UpdateShadow();
     Timer->Tag = gsPrepared;
     Timer->SetInterval(1000);
@@ -402,12 +400,10 @@ void TBoard::Paint()
     TCanvas& canvas = Buffer->Canvas();
     canvas.Pen.Style = psClear;
     canvas.Brush.Color = RGB(105, 105, 105);
+    // Every cell is the same grey without an outline, so the cells together
+    // are one rectangle, filled in one go rather than cell by cell.
+    canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
     TRect rect;
-    for (int32_t r = 0; r < kRows; ++r)
-        for (int32_t c = 0; c < kCols; ++c) {
-            rect = {kCell * c, kCell * r, kCell * c + 26, kCell * r + 26};
-            canvas.Rectangle(rect);
-        }
     const TShape* s = Current();
     for (const auto& b : s->Bricks) {
         rect.Left = kCell * (b->X + s->Pos.X - 1);
@@ -435,34 +431,60 @@ void TBoard::Paint()
 void TBoard::DrawPanel()
 {
     FormMain->SetCursor(crNone);
-    TCanvas& canvas = Buffer->Canvas();
-    canvas.Brush.Style = bsSolid;
+    RestorePanel(ClientRect());
+    previewShown_ = {};
+    countersShown_.fill(kNotShown);
+}
+
+void TBoard::RestorePanel(const TRect& rect)
+{
+    TCanvas canvas(Buffer.get(), {}, rect);
     canvas.Brush.Color = clSilver;
-    canvas.FillRect(ClientRect());
+    canvas.FillRect(rect);
     canvas.Draw(252, 0, FormMain->OptionsImage->Picture());
 }
 
 void TBoard::DrawNext()
 {
-    DrawPanel();
+    // The cursor goes whenever the panel changes, as it did when the whole
+    // panel was drawn again for each piece.
+    FormMain->SetCursor(crNone);
+    // Only the last preview is wiped: the rest of the panel is as it was.
+    RestorePanel(previewShown_);
     const TShape* next = Next();
     const uint8_t w = next->Extent(emMaxX);
     const int32_t offset = (100 - kCell * w) / 2;
+    TRect shown{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (const auto& b : next->Bricks) {
         const int32_t left = kCell * b->X + offset + 252;
         const int32_t top = kCell * b->Y + 60;
         b->Draw(Buffer->Canvas(), {left, top, left + 26, top + 26});
+        shown = {std::min(shown.Left, left), std::min(shown.Top, top), std::max(shown.Right, left + kCell),
+                 std::max(shown.Bottom, top + kCell)};
     }
+    previewShown_ = shown;
     DrawCounters();
 }
 
 void TBoard::DrawCounters()
 {
     TCanvas& canvas = Buffer->Canvas();
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clSilver;
     canvas.Font.Name = "Arial";
     canvas.Font.Size = 20;
     canvas.Font.Color = clBlue;
-    WriteCounter(canvas, Width, 218, Lines);
-    WriteCounter(canvas, Width, 266, Level);
-    WriteCounter(canvas, Width, 317, Score);
+    const int32_t values[] = {Lines, Level, Score};
+    const int32_t tops[] = {218, 266, 317};
+    // A counter that still shows its value is left alone; one that changed
+    // gets its band of the panel back before the new value is written.
+    const int32_t height = TextEngine::Measure(canvas.Font, "0").Height;
+    for (std::size_t i = 0; i < countersShown_.size(); ++i) {
+        if (countersShown_[i] == values[i])
+            continue;
+        if (countersShown_[i] != kNotShown)
+            RestorePanel({330, tops[i], Width, tops[i] + height});
+        WriteCounter(canvas, Width, tops[i], values[i]);
+        countersShown_[i] = values[i];
+    }
 }

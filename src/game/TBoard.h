@@ -10,6 +10,7 @@
 #include "TShiftState.h"
 #include "TTimer.h"
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,7 +92,9 @@ public:
     void TimerTick(TObject* sender);
 
     void Paint() override;
+    // Draws the whole panel afresh, without the preview and the counters.
     void DrawPanel();
+    // Draws the next piece, and the counters whose values have changed.
     void DrawNext();
     void DrawCounters();
 
@@ -101,5 +104,14 @@ private:
     // The part that NewGame and RestartGame share once the pieces are dealt.
     void ResetGame(const std::string& text);
 
+    // Puts the panel's background (the picture on silver) back over rect.
+    void RestorePanel(const TRect& rect);
+
     std::mt19937 random_;
+    // What the panel shows beside its background, so that a change wipes
+    // and draws only its own part: where the preview's bricks lie and the
+    // value each counter shows (kNotShown for none).
+    static constexpr int64_t kNotShown = INT64_MIN;
+    TRect previewShown_;
+    std::array<int64_t, 3> countersShown_{kNotShown, kNotShown, kNotShown};
 };

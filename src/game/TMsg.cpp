@@ -31,10 +31,14 @@ void TMsg::Render()
     s = c.Font.Size;
     l = int32_t(prompt.size());
     c.TextOut(Width() / 2 - (l * (s / 2) + 6 * (s / 4) + 6 * (s / 8)) / 2, 70, prompt);
+    shown_ = Text;
 }
 
 void TMsg::SetText(const std::string& s)
 {
     Text = s;
-    Render();
+    // The plate is shown again and again with the same few captions, and
+    // drawing its text costs far more than comparing it.
+    if (shown_ != Text)
+        Render();
 }

@@ -3,6 +3,7 @@
 #include "TObject.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The message plate shown over the well: a caption and "Press Enter".
@@ -18,4 +19,8 @@ public:
 
     std::unique_ptr<TBitmap> Bitmap;
     std::string Text;
+
+private:
+    // The caption the bitmap shows, if any.
+    std::optional<std::string> shown_;
 };

@@ -313,3 +313,57 @@ TEST_F(BoardPaintTest, LongCountersShrinkJustEnoughToShowEveryDigit)
         }
     }
 }
+
+// The panel is kept up to date part by part: a new next piece wipes only the
+// last preview and a changed counter only its own band. Whatever came before,
+// it must look as the panel drawn afresh for the same piece and counters,
+// here drawn by a second window's board.
+TEST_F(BoardPaintTest, PanelKeptPartByPartLooksAsOneDrawnAfresh)
+{
+    const struct {
+        uint8_t next;
+        int32_t lines, level, score;
+    } steps[] = {
+        {4, 0, 1, 0},         {0, 7, 2, 10},        {8, 1234567890, 21, 9081}, {7, 3, 1, INT32_MAX},
+        {10, 0, 1, 0},        {5, 99999, 100000, 8}, {1, 8, 8, 8},             {2, 1802699500, 11, 56738},
+        {9, 4, 1, 11},        {3, 4, 1, 11},        {6, 0, 1, 0},              {4, 0, 1, 0},
+    };
+    Deal(0, 0);
+    TBoard& kept = Board();
+    ScopedMainWindow other;
+    TBoard& fresh = other.Board();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& s = steps[i];
+        SCOPED_TRACE(i);
+        kept.Lines = fresh.Lines = s.lines;
+        kept.Level = fresh.Level = s.level;
+        kept.Score = fresh.Score = s.score;
+        Queue({s.next});
+        kept.NextShape();
+        fresh.NextKind = [&] { return s.next; };
+        fresh.Shapes.Clear();
+        fresh.AddShape();
+        fresh.AddShape();
+        fresh.DrawPanel();
+        fresh.DrawNext();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 250; x < 407; ++x)
+                ASSERT_EQ(kept.Buffer->Pixel(x, y), fresh.Buffer->Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// The plate is drawn again only when its caption changes, so going back to
+// an earlier caption must show that caption and nothing of the one between.
+TEST_F(BoardPaintTest, ThePlateShowsEachCaptionItIsGiven)
+{
+    TMsg plate;
+    for (const char* caption : {"Game Over", " Paused", "Game Over", "Game Over", "Start Game", "", " Paused"}) {
+        SCOPED_TRACE(caption);
+        plate.SetText(caption);
+        TMsg fresh;
+        fresh.SetText(caption);
+        for (int32_t y = 0; y < plate.Height(); ++y)
+            for (int32_t x = 0; x < plate.Width(); ++x)
+                ASSERT_EQ(plate.Bitmap->Pixel(x, y), fresh.Bitmap->Pixel(x, y)) << x << "," << y;
+    }
+}
