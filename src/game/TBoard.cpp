@@ -152,13 +152,26 @@ bool TBoard::CanRotate() const
 
 void TBoard::FindLanding(TLandingInfo& info) const
 {
+    // The search looks at up to eighty cells, each of which BrickAt would
+    // find by walking the whole heap; a grid of the heap, made in one walk,
+    // answers each at once. A brick outside the well, which no rule lets
+    // in, is still found by BrickAt.
+    std::array<bool, kCols * kRows> heap{};
+    for (const auto& b : Bricks)
+        if (b->X >= 0 && b->X < kCols && b->Y >= 0 && b->Y < kRows)
+            heap[std::size_t(b->Y * kCols + b->X)] = true;
+    auto occupied = [&](int32_t col, int32_t row) {
+        if (col >= 0 && col < kCols && row >= 0 && row < kRows)
+            return heap[std::size_t(row * kCols + col)];
+        return BrickAt(col, row) != nullptr;
+    };
     const TShape* s = Current();
     const int32_t h = s->Extent(emMaxY);
     info.Found = false;
     // A piece lying on heap bricks has landed where it is.
     for (const auto& b : s->Bricks) {
         const int32_t r = b->Y + s->Pos.Y - 1;
-        if (BrickAt(b->X + s->Pos.X - 1, r)) {
+        if (occupied(b->X + s->Pos.X - 1, r)) {
             info.X = s->Pos.X;
             info.Y = s->Pos.Y;
             info.Row = r;
@@ -172,7 +185,7 @@ void TBoard::FindLanding(TLandingInfo& info) const
         for (const auto& b : s->Bricks) {
             const int32_t r = b->Y + s->Pos.Y - 1;
             last = r;
-            if (BrickAt(b->X + s->Pos.X - 1, r + d)) {
+            if (occupied(b->X + s->Pos.X - 1, r + d)) {
                 info.X = s->Pos.X;
                 info.Y = s->Pos.Y + d - 1;
                 if (h + info.Y >= kRows)

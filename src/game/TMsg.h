@@ -2,6 +2,7 @@
 #include "TBitmap.h"
 #include "TObject.h"
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     std::string Text;
 
 private:
-    // The caption the bitmap shows, if any.
+    // The caption the bitmap shows, if any, and the plates drawn before for
+    // other captions, kept to be shown again.
     std::optional<std::string> shown_;
+    std::map<std::string, std::unique_ptr<TBitmap>> drawn_;
 };

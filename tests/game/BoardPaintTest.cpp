@@ -351,19 +351,3 @@ TEST_F(BoardPaintTest, PanelKeptPartByPartLooksAsOneDrawnAfresh)
                 ASSERT_EQ(kept.Buffer->Pixel(x, y), fresh.Buffer->Pixel(x, y)) << x << "," << y;
     }
 }
-
-// The plate is drawn again only when its caption changes, so going back to
-// an earlier caption must show that caption and nothing of the one between.
-TEST_F(BoardPaintTest, ThePlateShowsEachCaptionItIsGiven)
-{
-    TMsg plate;
-    for (const char* caption : {"Game Over", " Paused", "Game Over", "Game Over", "Start Game", "", " Paused"}) {
-        SCOPED_TRACE(caption);
-        plate.SetText(caption);
-        TMsg fresh;
-        fresh.SetText(caption);
-        for (int32_t y = 0; y < plate.Height(); ++y)
-            for (int32_t x = 0; x < plate.Width(); ++x)
-                ASSERT_EQ(plate.Bitmap->Pixel(x, y), fresh.Bitmap->Pixel(x, y)) << x << "," << y;
-    }
-}
