@@ -412,9 +412,49 @@ void TBoard::Paint()
         return;
     TCanvas& canvas = Buffer->Canvas();
     canvas.Pen.Style = psClear;
+    // Every piece of the well's picture covers exactly one cell, drawn in a
+    // fixed order, so the last one drawn on a cell is what the cell shows.
+    // The cells are worked out first, and only those that differ from the
+    // last paint are drawn again: a move or a tick changes a few cells.
+    std::array<TCellLook, kCols * kRows> want{};
+    bool inside = true;
+    auto put = [&](int32_t col, int32_t row, TCellLook look) {
+        // A cell above the well falls wholly outside the buffer.
+        if (row < 0)
+            return;
+        if (col < 0 || col >= kCols || row >= kRows)
+            inside = false;
+        else
+            want[std::size_t(row * kCols + col)] = look;
+    };
+    const TShape* s = Current();
+    // The grey DrawShade gives for the depth.
+    const int32_t shade = uint8_t(105 - 2 * (ShadowDepth - 10));
+    for (const auto& b : s->Bricks) {
+        put(b->X + s->Pos.X - 1, b->Y + s->Pos.Y - 1, {TCellLook::Brick, b->Kind, b.get()});
+        if (ShadowVisible)
+            put(b->X + s->Shadow.X - 1, b->Y + s->Shadow.Y - 1, {TCellLook::Shade, shade, b.get()});
+    }
+    for (const auto& b : Bricks)
+        put(b->X, b->Y, {TCellLook::Brick, b->Kind, b.get()});
+    if (!inside) {
+        // A brick outside the well, which no rule lets there, is drawn where
+        // it lies as it always was, and the next paint starts afresh.
+        PaintWholeWell();
+        wellShown_.reset();
+    } else {
+        PaintChangedCells(want);
+    }
+    if (MsgVisible)
+        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+    plateShown_ = MsgVisible;
+    BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
+}
+
+void TBoard::PaintWholeWell()
+{
+    TCanvas& canvas = Buffer->Canvas();
     canvas.Brush.Color = RGB(105, 105, 105);
-    // Every cell is the same grey without an outline, so the cells together
-    // are one rectangle, filled in one go rather than cell by cell.
     canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
     TRect rect;
     const TShape* s = Current();
@@ -436,15 +476,51 @@ void TBoard::Paint()
         rect = {kCell * b->X, kCell * b->Y, kCell * b->X + 26, kCell * b->Y + 26};
         b->Draw(canvas, rect);
     }
-    if (MsgVisible)
-        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
-    BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
+}
+
+void TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
+{
+    TCanvas& canvas = Buffer->Canvas();
+    const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
+    // The shown looks are those of the last paint, unless the panel was
+    // drawn over the well or the tiles changed since; with none, the whole
+    // well is grey first and only the other cells are drawn on it.
+    const bool afresh = !wellShown_ || tileSetShown_ != FormMain->TileSet;
+    if (afresh) {
+        canvas.Brush.Color = RGB(105, 105, 105);
+        canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
+        wellShown_ = std::array<TCellLook, kCols * kRows>{};
+        tileSetShown_ = FormMain->TileSet;
+    }
+    for (int32_t row = 0; row < kRows; ++row)
+        for (int32_t col = 0; col < kCols; ++col) {
+            const std::size_t i = std::size_t(row * kCols + col);
+            const TRect rect{kCell * col, kCell * row, kCell * col + 26, kCell * row + 26};
+            // Where the plate lay last time and is gone now, the cells show again.
+            const bool underPlate = !afresh && plateShown_ && !MsgVisible && !rect.Intersect(plate).IsEmpty();
+            if (want[i] == (*wellShown_)[i] && !underPlate)
+                continue;
+            switch (want[i].What) {
+            case TCellLook::Grey:
+                canvas.Brush.Color = RGB(105, 105, 105);
+                canvas.Rectangle(rect);
+                break;
+            case TCellLook::Brick:
+                want[i].By->Draw(canvas, rect);
+                break;
+            case TCellLook::Shade:
+                want[i].By->DrawShade(canvas, rect, ShadowDepth - 10);
+                break;
+            }
+            (*wellShown_)[i] = want[i];
+        }
 }
 
 void TBoard::DrawPanel()
 {
     FormMain->SetCursor(crNone);
     RestorePanel(ClientRect());
+    wellShown_.reset();
     previewShown_ = {};
     countersShown_.fill(kNotShown);
 }

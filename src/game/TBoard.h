@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -107,11 +108,29 @@ private:
     // Puts the panel's background (the picture on silver) back over rect.
     void RestorePanel(const TRect& rect);
 
+    // What a cell of the well shows: grey, a brick of a kind or a shade of a
+    // grey, and the brick that draws it.
+    struct TCellLook {
+        enum : uint8_t { Grey, Brick, Shade } What = Grey;
+        int32_t Value = 0;
+        const TBrick* By = nullptr;
+        bool operator==(const TCellLook& o) const { return What == o.What && Value == o.Value; }
+    };
+    // Draws the well's cells and pieces, each as it lies.
+    void PaintWholeWell();
+    // Draws the cells whose look differs from the last paint's.
+    void PaintChangedCells(const std::array<TCellLook, 200>& want);
+
     std::mt19937 random_;
     // What the panel shows beside its background, so that a change wipes
     // and draws only its own part: where the preview's bricks lie and the
     // value each counter shows (kNotShown for none).
     static constexpr int64_t kNotShown = INT64_MIN;
     TRect previewShown_;
+    // The look of each cell at the last paint, none while the buffer's well
+    // may hold something else; the tile set and the plate it was painted with.
+    std::optional<std::array<TCellLook, 200>> wellShown_;
+    int32_t tileSetShown_ = 0;
+    bool plateShown_ = false;
     std::array<int64_t, 3> countersShown_{kNotShown, kNotShown, kNotShown};
 };

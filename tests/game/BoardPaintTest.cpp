@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -349,5 +351,41 @@ TEST_F(BoardPaintTest, PanelKeptPartByPartLooksAsOneDrawnAfresh)
         for (int32_t y = 0; y < 501; ++y)
             for (int32_t x = 250; x < 407; ++x)
                 ASSERT_EQ(kept.Buffer->Pixel(x, y), fresh.Buffer->Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// The well is painted cell by cell where its picture changed since the last
+// paint. After any run of keys and ticks it must look as a well painted
+// afresh, which it is after the panel has been drawn again.
+TEST_F(BoardPaintTest, WellPaintedWhereItChangedLooksAsOnePaintedAfresh)
+{
+    const uint32_t seed = 20261215;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn, vkP, vk1, vk2, vk3, vkEscape};
+    Play(8, 4);
+    for (int i = 0; i < 3000; ++i)
+        Queue({uint8_t(random() % 11)});
+    Board().Paint();
+    for (int event = 0; event < 1500; ++event) {
+        SCOPED_TRACE(event);
+        if (random() % 3 == 0) {
+            Tick();
+        } else {
+            const uint16_t key = keys[random() % std::size(keys)];
+            // Esc on a stopped game would close the window.
+            if (key != vkEscape || Board().Timer->Enabled())
+                Key(key);
+        }
+        Board().Paint();
+        if (random() % 4 != 0)
+            continue;
+        const std::vector<TPixel> painted(Buffer().ScanLine(0), Buffer().ScanLine(0) + 407 * 501);
+        Board().DrawPanel();
+        Board().DrawNext();
+        Board().Paint();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 0; x < 407; ++x)
+                ASSERT_EQ(painted[std::size_t(y * 407 + x)], Buffer().Pixel(x, y)) << x << "," << y;
     }
 }
