@@ -36,6 +36,17 @@ void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
     canvas.Font.Size = 20;
 }
 
+// The smallest rectangle that holds both; an empty one adds nothing.
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
 // A kind from 0 to kinds - 1. The standard distributions differ between
 // C++ libraries, and a seed must deal the same pieces in every build (the
 // web build's library is not the desktop's), so this is written out: the
@@ -442,13 +453,30 @@ void TBoard::Paint()
         // it lies as it always was, and the next paint starts afresh.
         PaintWholeWell();
         wellShown_.reset();
+        changed_ = ClientRect();
     } else {
-        PaintChangedCells(want);
+        changed_ = Union(changed_, PaintChangedCells(want));
     }
-    if (MsgVisible)
+    if (MsgVisible) {
         BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+        changed_ = Union(changed_, Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
+    }
     plateShown_ = MsgVisible;
-    BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
+    // The window still shows the buffer but for what changed since, unless
+    // the form has painted since the last whole copy or the window's pixels
+    // or the board's place are new; then all of it is copied.
+    TCanvas& window = Canvas();
+    TBitmap* target = window.Target();
+    const TCopied now{target, target->Height() > 0 ? target->ScanLine(0) : nullptr, target->Stride(),
+                      target->Width(), target->Height(), {Left, Top}, Parent() ? Parent()->PaintCount() : 0};
+    const TRect copy = copied_ == now ? changed_ : ClientRect();
+    BitBlt(&window, copy.Left, copy.Top, copy.Width(), copy.Height(), &canvas, copy.Left, copy.Top, SRCCOPY);
+    // A copy cut short by the clip leaves the rest of the board as it was.
+    if (window.ClipRect() == BoundsRect())
+        copied_ = now;
+    else
+        copied_.reset();
+    changed_ = {};
 }
 
 void TBoard::PaintWholeWell()
@@ -478,8 +506,9 @@ void TBoard::PaintWholeWell()
     }
 }
 
-void TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
+TRect TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
 {
+    TRect painted;
     TCanvas& canvas = Buffer->Canvas();
     const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
     // The shown looks are those of the last paint, unless the panel was
@@ -491,6 +520,7 @@ void TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
         canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
         wellShown_ = std::array<TCellLook, kCols * kRows>{};
         tileSetShown_ = FormMain->TileSet;
+        painted = {0, 0, kCell * kCols, kCell * kRows};
     }
     for (int32_t row = 0; row < kRows; ++row)
         for (int32_t col = 0; col < kCols; ++col) {
@@ -513,7 +543,9 @@ void TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
                 break;
             }
             (*wellShown_)[i] = want[i];
+            painted = Union(painted, Bounds(rect.Left, rect.Top, kCell, kCell));
         }
+    return painted;
 }
 
 void TBoard::DrawPanel()
@@ -527,6 +559,7 @@ void TBoard::DrawPanel()
 
 void TBoard::RestorePanel(const TRect& rect)
 {
+    changed_ = Union(changed_, rect.Intersect(ClientRect()));
     TCanvas canvas(Buffer.get(), {}, rect);
     canvas.Brush.Color = clSilver;
     canvas.FillRect(rect);
@@ -552,6 +585,7 @@ void TBoard::DrawNext()
                  std::max(shown.Bottom, top + kCell)};
     }
     previewShown_ = shown;
+    changed_ = Union(changed_, shown);
     DrawCounters();
 }
 
@@ -571,9 +605,11 @@ void TBoard::DrawCounters()
     for (std::size_t i = 0; i < countersShown_.size(); ++i) {
         if (countersShown_[i] == values[i])
             continue;
+        const TRect band{330, tops[i], Width, tops[i] + height};
         if (countersShown_[i] != kNotShown)
-            RestorePanel({330, tops[i], Width, tops[i] + height});
+            RestorePanel(band);
         WriteCounter(canvas, Width, tops[i], values[i]);
+        changed_ = Union(changed_, band);
         countersShown_[i] = values[i];
     }
 }

@@ -118,8 +118,21 @@ private:
     };
     // Draws the well's cells and pieces, each as it lies.
     void PaintWholeWell();
-    // Draws the cells whose look differs from the last paint's.
-    void PaintChangedCells(const std::array<TCellLook, 200>& want);
+    // Draws the cells whose look differs from the last paint's and returns
+    // the part of the buffer they cover.
+    TRect PaintChangedCells(const std::array<TCellLook, 200>& want);
+
+    // Where the last whole copy of the buffer to the window went.
+    struct TCopied {
+        const TBitmap* Target = nullptr;
+        const TPixel* Pixels = nullptr;
+        int32_t Stride = 0;
+        int32_t Width = 0;
+        int32_t Height = 0;
+        TPoint At;
+        uint64_t FormPaints = 0;
+        friend bool operator==(const TCopied&, const TCopied&) = default;
+    };
 
     std::mt19937 random_;
     // What the panel shows beside its background, so that a change wipes
@@ -132,5 +145,9 @@ private:
     std::optional<std::array<TCellLook, 200>> wellShown_;
     int32_t tileSetShown_ = 0;
     bool plateShown_ = false;
+    // The last whole copy to the window, if the window may still show it,
+    // and the part of the buffer drawn since.
+    std::optional<TCopied> copied_;
+    TRect changed_;
     std::array<int64_t, 3> countersShown_{kNotShown, kNotShown, kNotShown};
 };

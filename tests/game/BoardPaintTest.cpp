@@ -389,3 +389,55 @@ TEST_F(BoardPaintTest, WellPaintedWhereItChangedLooksAsOnePaintedAfresh)
                 ASSERT_EQ(painted[std::size_t(y * 407 + x)], Buffer().Pixel(x, y)) << x << "," << y;
     }
 }
+
+// The board copies to the window only what it drew since its last whole
+// copy, unless the form has painted since. Whatever the run of keys, ticks
+// and paints of the form (some while the board is hidden, so that the wall
+// covers its place, some of part of the board only), the window must show
+// the buffer.
+TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
+{
+    const uint32_t seed = 20261216;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn, vkP, vk1, vk2, vk3, vkEscape};
+    Play(8, 4);
+    for (int i = 0; i < 3000; ++i)
+        Queue({uint8_t(random() % 11)});
+    form_->PaintAll();
+    TBoard& board = Board();
+    for (int event = 0; event < 1500; ++event) {
+        SCOPED_TRACE(event);
+        switch (random() % 16) {
+        case 0:
+            board.Visible = false;
+            form_->PaintAll();
+            board.Visible = true;
+            break;
+        case 1:
+            // What a hidden board draws reaches the window later, and not all
+            // of it with a paint of part of the board.
+            board.Visible = false;
+            Key(vkSpace);
+            Key(vkReturn);
+            board.Visible = true;
+            form_->PaintRegion(Bounds(board.Left + 100, board.Top + 150, 200, 100));
+            break;
+        case 2:
+        case 3:
+        case 4:
+            Tick();
+            break;
+        default:
+            const uint16_t key = keys[random() % std::size(keys)];
+            // Esc on a stopped game would close the window.
+            if (key != vkEscape || board.Timer->Enabled())
+                Key(key);
+        }
+        board.Repaint();
+        const TBitmap& surface = form_->Surface();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 0; x < 407; ++x)
+                ASSERT_EQ(surface.Pixel(board.Left + x, board.Top + y), Buffer().Pixel(x, y)) << x << "," << y;
+    }
+}
