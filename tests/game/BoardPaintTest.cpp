@@ -37,6 +37,32 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A game in play whose pieces come from the seed, as does every
+    // RandomEvent after.
+    std::mt19937 RandomGame(uint32_t seed)
+    {
+        std::mt19937 random(seed);
+        Play(8, 4);
+        for (int i = 0; i < 3000; ++i)
+            Queue({uint8_t(random() % 11)});
+        return random;
+    }
+
+    // A tick or a key a player may press; Esc only while the game runs, as
+    // on a stopped game it would close the window.
+    void RandomEvent(std::mt19937& random)
+    {
+        static constexpr uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn,
+                                            vkP,    vk1,     vk2,  vk3,    vkEscape};
+        if (random() % 3 == 0) {
+            Tick();
+            return;
+        }
+        const uint16_t key = keys[random() % std::size(keys)];
+        if (key != vkEscape || Board().Timer->Enabled())
+            Key(key);
+    }
+
     ::testing::AssertionResult IsFilled(int32_t left, int32_t top, int32_t right, int32_t bottom, TPixel p)
     {
         for (int32_t y = top; y <= bottom; ++y)
@@ -361,22 +387,11 @@ TEST_F(BoardPaintTest, WellPaintedWhereItChangedLooksAsOnePaintedAfresh)
 {
     const uint32_t seed = 20261215;
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    const uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn, vkP, vk1, vk2, vk3, vkEscape};
-    Play(8, 4);
-    for (int i = 0; i < 3000; ++i)
-        Queue({uint8_t(random() % 11)});
+    std::mt19937 random = RandomGame(seed);
     Board().Paint();
     for (int event = 0; event < 1500; ++event) {
         SCOPED_TRACE(event);
-        if (random() % 3 == 0) {
-            Tick();
-        } else {
-            const uint16_t key = keys[random() % std::size(keys)];
-            // Esc on a stopped game would close the window.
-            if (key != vkEscape || Board().Timer->Enabled())
-                Key(key);
-        }
+        RandomEvent(random);
         Board().Paint();
         if (random() % 4 != 0)
             continue;
@@ -399,11 +414,7 @@ TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
 {
     const uint32_t seed = 20261216;
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    const uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn, vkP, vk1, vk2, vk3, vkEscape};
-    Play(8, 4);
-    for (int i = 0; i < 3000; ++i)
-        Queue({uint8_t(random() % 11)});
+    std::mt19937 random = RandomGame(seed);
     form_->PaintAll();
     TBoard& board = Board();
     for (int event = 0; event < 1500; ++event) {
@@ -423,16 +434,8 @@ TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
             board.Visible = true;
             form_->PaintRegion(Bounds(board.Left + 100, board.Top + 150, 200, 100));
             break;
-        case 2:
-        case 3:
-        case 4:
-            Tick();
-            break;
         default:
-            const uint16_t key = keys[random() % std::size(keys)];
-            // Esc on a stopped game would close the window.
-            if (key != vkEscape || board.Timer->Enabled())
-                Key(key);
+            RandomEvent(random);
         }
         board.Repaint();
         const TBitmap& surface = form_->Surface();
