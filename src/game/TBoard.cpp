@@ -453,13 +453,13 @@ void TBoard::Paint()
         // it lies as it always was, and the next paint starts afresh.
         PaintWholeWell();
         wellShown_.reset();
-        changed_ = ClientRect();
+        Changed(ClientRect());
     } else {
-        changed_ = Union(changed_, PaintChangedCells(want));
+        Changed(PaintChangedCells(want));
     }
     if (MsgVisible) {
         BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
-        changed_ = Union(changed_, Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
+        Changed(Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
     }
     plateShown_ = MsgVisible;
     // The window still shows the buffer but for what changed since, unless
@@ -469,14 +469,28 @@ void TBoard::Paint()
     TBitmap* target = window.Target();
     const TCopied now{target, target->Height() > 0 ? target->ScanLine(0) : nullptr, target->Stride(),
                       target->Width(), target->Height(), {Left, Top}, Parent() ? Parent()->PaintCount() : 0};
-    const TRect copy = copied_ == now ? changed_ : ClientRect();
-    BitBlt(&window, copy.Left, copy.Top, copy.Width(), copy.Height(), &canvas, copy.Left, copy.Top, SRCCOPY);
+    if (!(copied_ == now)) {
+        changed_[0] = ClientRect();
+        changed_[1] = {};
+    }
+    for (const TRect& copy : changed_)
+        BitBlt(&window, copy.Left, copy.Top, copy.Width(), copy.Height(), &canvas, copy.Left, copy.Top, SRCCOPY);
     // A copy cut short by the clip leaves the rest of the board as it was.
     if (window.ClipRect() == BoundsRect())
         copied_ = now;
     else
         copied_.reset();
     changed_ = {};
+}
+
+void TBoard::Changed(const TRect& rect)
+{
+    // The well and the panel change apart, and one rectangle round changes
+    // in both would take in most of the board.
+    const TRect well{0, 0, kCell * kCols + 1, Height};
+    const TRect panel{well.Right, 0, Width, Height};
+    changed_[0] = Union(changed_[0], rect.Intersect(well));
+    changed_[1] = Union(changed_[1], rect.Intersect(panel));
 }
 
 void TBoard::PaintWholeWell()
@@ -559,7 +573,7 @@ void TBoard::DrawPanel()
 
 void TBoard::RestorePanel(const TRect& rect)
 {
-    changed_ = Union(changed_, rect.Intersect(ClientRect()));
+    Changed(rect.Intersect(ClientRect()));
     TCanvas canvas(Buffer.get(), {}, rect);
     canvas.Brush.Color = clSilver;
     canvas.FillRect(rect);
@@ -585,7 +599,7 @@ void TBoard::DrawNext()
                  std::max(shown.Bottom, top + kCell)};
     }
     previewShown_ = shown;
-    changed_ = Union(changed_, shown);
+    Changed(shown);
     DrawCounters();
 }
 
@@ -609,7 +623,7 @@ void TBoard::DrawCounters()
         if (countersShown_[i] != kNotShown)
             RestorePanel(band);
         WriteCounter(canvas, Width, tops[i], values[i]);
-        changed_ = Union(changed_, band);
+        Changed(band);
         countersShown_[i] = values[i];
     }
 }

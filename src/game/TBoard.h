@@ -118,6 +118,8 @@ private:
     };
     // Draws the well's cells and pieces, each as it lies.
     void PaintWholeWell();
+    // Notes a part of the buffer drawn since the last copy to the window.
+    void Changed(const TRect& rect);
     // Draws the cells whose look differs from the last paint's and returns
     // the part of the buffer they cover.
     TRect PaintChangedCells(const std::array<TCellLook, 200>& want);
@@ -146,8 +148,8 @@ private:
     int32_t tileSetShown_ = 0;
     bool plateShown_ = false;
     // The last whole copy to the window, if the window may still show it,
-    // and the part of the buffer drawn since.
+    // and the parts of the buffer drawn since: of the well and of the panel.
     std::optional<TCopied> copied_;
-    TRect changed_;
+    std::array<TRect, 2> changed_;
     std::array<int64_t, 3> countersShown_{kNotShown, kNotShown, kNotShown};
 };
