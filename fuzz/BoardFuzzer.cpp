@@ -1,5 +1,6 @@
 #include "ByteInput.h"
 #include "GameHarness.h"
+#include "TFormMain.h"
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static ByteInput input;
-    static const auto harness = std::make_unique<GameHarness>([] { return input.NextKind(); }, 16);
+    static const auto harness =
+        std::make_unique<GameHarness>([] { return input.NextKind(); }, 16, TFormMain::MinimumScreen);
     input.Reset(data, size);
     const std::string broken = input.Play(*harness);
     if (!broken.empty()) {

@@ -36,6 +36,17 @@ void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
     canvas.Font.Size = 20;
 }
 
+// The smallest rectangle that holds both; an empty one adds nothing.
+TRect Union(const TRect& a, const TRect& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
 // A kind from 0 to kinds - 1. The standard distributions differ between
 // C++ libraries, and a seed must deal the same pieces in every build (the
 // web build's library is not the desktop's), so this is written out: the
@@ -86,7 +97,6 @@ void TBoard::NextShape()
     AddShape();
     Shapes.Delete(0);
     DrawNext();
-    DrawCounters();
 }
 
 TBrick* TBoard::BrickAt(int32_t col, int32_t row) const
@@ -153,13 +163,26 @@ bool TBoard::CanRotate() const
 
 void TBoard::FindLanding(TLandingInfo& info) const
 {
+    // The search looks at up to eighty cells, each of which BrickAt would
+    // find by walking the whole heap; a grid of the heap, made in one walk,
+    // answers each at once. A brick outside the well, which no rule lets
+    // in, is still found by BrickAt.
+    std::array<bool, kCols * kRows> heap{};
+    for (const auto& b : Bricks)
+        if (b->X >= 0 && b->X < kCols && b->Y >= 0 && b->Y < kRows)
+            heap[std::size_t(b->Y * kCols + b->X)] = true;
+    auto occupied = [&](int32_t col, int32_t row) {
+        if (col >= 0 && col < kCols && row >= 0 && row < kRows)
+            return heap[std::size_t(row * kCols + col)];
+        return BrickAt(col, row) != nullptr;
+    };
     const TShape* s = Current();
     const int32_t h = s->Extent(emMaxY);
     info.Found = false;
     // A piece lying on heap bricks has landed where it is.
     for (const auto& b : s->Bricks) {
         const int32_t r = b->Y + s->Pos.Y - 1;
-        if (BrickAt(b->X + s->Pos.X - 1, r)) {
+        if (occupied(b->X + s->Pos.X - 1, r)) {
             info.X = s->Pos.X;
             info.Y = s->Pos.Y;
             info.Row = r;
@@ -173,7 +196,7 @@ void TBoard::FindLanding(TLandingInfo& info) const
         for (const auto& b : s->Bricks) {
             const int32_t r = b->Y + s->Pos.Y - 1;
             last = r;
-            if (BrickAt(b->X + s->Pos.X - 1, r + d)) {
+            if (occupied(b->X + s->Pos.X - 1, r + d)) {
                 info.X = s->Pos.X;
                 info.Y = s->Pos.Y + d - 1;
                 if (h + info.Y >= kRows)
@@ -290,7 +313,6 @@ void TBoard::ResetGame(const std::string& text)
     for (std::string& row : Rows)
         row.assign(kCols, '0');
     DrawNext();
-    DrawCounters();
     ShadowVisible = UpdateShadow();
     Timer->Tag = gsPrepared;
     Timer->SetInterval(1000);
@@ -401,13 +423,82 @@ void TBoard::Paint()
         return;
     TCanvas& canvas = Buffer->Canvas();
     canvas.Pen.Style = psClear;
+    // Every piece of the well's picture covers exactly one cell, drawn in a
+    // fixed order, so the last one drawn on a cell is what the cell shows.
+    // The cells are worked out first, and only those that differ from the
+    // last paint are drawn again: a move or a tick changes a few cells.
+    std::array<TCellLook, kCols * kRows> want{};
+    bool inside = true;
+    auto put = [&](int32_t col, int32_t row, TCellLook look) {
+        // A cell above the well falls wholly outside the buffer.
+        if (row < 0)
+            return;
+        if (col < 0 || col >= kCols || row >= kRows)
+            inside = false;
+        else
+            want[std::size_t(row * kCols + col)] = look;
+    };
+    const TShape* s = Current();
+    // The grey DrawShade gives for the depth.
+    const int32_t shade = uint8_t(105 - 2 * (ShadowDepth - 10));
+    for (const auto& b : s->Bricks) {
+        put(b->X + s->Pos.X - 1, b->Y + s->Pos.Y - 1, {TCellLook::Brick, b->Kind, b.get()});
+        if (ShadowVisible)
+            put(b->X + s->Shadow.X - 1, b->Y + s->Shadow.Y - 1, {TCellLook::Shade, shade, b.get()});
+    }
+    for (const auto& b : Bricks)
+        put(b->X, b->Y, {TCellLook::Brick, b->Kind, b.get()});
+    if (!inside) {
+        // A brick outside the well, which no rule lets there, is drawn where
+        // it lies as it always was, and the next paint starts afresh.
+        PaintWholeWell();
+        wellShown_.reset();
+        Changed(ClientRect());
+    } else {
+        Changed(PaintChangedCells(want));
+    }
+    if (MsgVisible) {
+        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+        Changed(Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
+    }
+    plateShown_ = MsgVisible;
+    // The window still shows the buffer but for what changed since, unless
+    // the form has painted since the last whole copy or the window's pixels
+    // or the board's place are new; then all of it is copied.
+    TCanvas& window = Canvas();
+    TBitmap* target = window.Target();
+    const TCopied now{target, target->Height() > 0 ? target->ScanLine(0) : nullptr, target->Stride(),
+                      target->Width(), target->Height(), {Left, Top}, Parent() ? Parent()->PaintCount() : 0};
+    if (!(copied_ == now)) {
+        changed_[0] = ClientRect();
+        changed_[1] = {};
+    }
+    for (const TRect& copy : changed_)
+        BitBlt(&window, copy.Left, copy.Top, copy.Width(), copy.Height(), &canvas, copy.Left, copy.Top, SRCCOPY);
+    // A copy cut short by the clip leaves the rest of the board as it was.
+    if (window.ClipRect() == BoundsRect())
+        copied_ = now;
+    else
+        copied_.reset();
+    changed_ = {};
+}
+
+void TBoard::Changed(const TRect& rect)
+{
+    // The well and the panel change apart, and one rectangle round changes
+    // in both would take in most of the board.
+    const TRect well{0, 0, kCell * kCols + 1, Height};
+    const TRect panel{well.Right, 0, Width, Height};
+    changed_[0] = Union(changed_[0], rect.Intersect(well));
+    changed_[1] = Union(changed_[1], rect.Intersect(panel));
+}
+
+void TBoard::PaintWholeWell()
+{
+    TCanvas& canvas = Buffer->Canvas();
     canvas.Brush.Color = RGB(105, 105, 105);
+    canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
     TRect rect;
-    for (int32_t r = 0; r < kRows; ++r)
-        for (int32_t c = 0; c < kCols; ++c) {
-            rect = {kCell * c, kCell * r, kCell * c + 26, kCell * r + 26};
-            canvas.Rectangle(rect);
-        }
     const TShape* s = Current();
     for (const auto& b : s->Bricks) {
         rect.Left = kCell * (b->X + s->Pos.X - 1);
@@ -427,42 +518,112 @@ void TBoard::Paint()
         rect = {kCell * b->X, kCell * b->Y, kCell * b->X + 26, kCell * b->Y + 26};
         b->Draw(canvas, rect);
     }
-    if (MsgVisible)
-        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
-    BitBlt(&Canvas(), 0, 0, Width, Height, &canvas, 0, 0, SRCCOPY);
+}
+
+TRect TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
+{
+    TRect painted;
+    TCanvas& canvas = Buffer->Canvas();
+    const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
+    // The shown looks are those of the last paint, unless the panel was
+    // drawn over the well or the tiles changed since; with none, the whole
+    // well is grey first and only the other cells are drawn on it.
+    const bool afresh = !wellShown_ || tileSetShown_ != FormMain->TileSet;
+    if (afresh) {
+        canvas.Brush.Color = RGB(105, 105, 105);
+        canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
+        wellShown_ = std::array<TCellLook, kCols * kRows>{};
+        tileSetShown_ = FormMain->TileSet;
+        painted = {0, 0, kCell * kCols, kCell * kRows};
+    }
+    for (int32_t row = 0; row < kRows; ++row)
+        for (int32_t col = 0; col < kCols; ++col) {
+            const std::size_t i = std::size_t(row * kCols + col);
+            const TRect rect{kCell * col, kCell * row, kCell * col + 26, kCell * row + 26};
+            // Where the plate lay last time and is gone now, the cells show again.
+            const bool underPlate = !afresh && plateShown_ && !MsgVisible && !rect.Intersect(plate).IsEmpty();
+            if (want[i] == (*wellShown_)[i] && !underPlate)
+                continue;
+            switch (want[i].What) {
+            case TCellLook::Grey:
+                canvas.Brush.Color = RGB(105, 105, 105);
+                canvas.Rectangle(rect);
+                break;
+            case TCellLook::Brick:
+                want[i].By->Draw(canvas, rect);
+                break;
+            case TCellLook::Shade:
+                want[i].By->DrawShade(canvas, rect, ShadowDepth - 10);
+                break;
+            }
+            (*wellShown_)[i] = want[i];
+            painted = Union(painted, Bounds(rect.Left, rect.Top, kCell, kCell));
+        }
+    return painted;
 }
 
 void TBoard::DrawPanel()
 {
     FormMain->SetCursor(crNone);
-    TCanvas& canvas = Buffer->Canvas();
-    canvas.Brush.Style = bsSolid;
+    RestorePanel(ClientRect());
+    wellShown_.reset();
+    previewShown_ = {};
+    countersShown_.fill(kNotShown);
+}
+
+void TBoard::RestorePanel(const TRect& rect)
+{
+    Changed(rect.Intersect(ClientRect()));
+    TCanvas canvas(Buffer.get(), {}, rect);
     canvas.Brush.Color = clSilver;
-    canvas.FillRect(ClientRect());
+    canvas.FillRect(rect);
     canvas.Draw(252, 0, FormMain->OptionsImage->Picture());
 }
 
 void TBoard::DrawNext()
 {
-    DrawPanel();
+    // The cursor goes whenever the panel changes, as it did when the whole
+    // panel was drawn again for each piece.
+    FormMain->SetCursor(crNone);
+    // Only the last preview is wiped: the rest of the panel is as it was.
+    RestorePanel(previewShown_);
     const TShape* next = Next();
     const uint8_t w = next->Extent(emMaxX);
     const int32_t offset = (100 - kCell * w) / 2;
+    TRect shown{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (const auto& b : next->Bricks) {
         const int32_t left = kCell * b->X + offset + 252;
         const int32_t top = kCell * b->Y + 60;
         b->Draw(Buffer->Canvas(), {left, top, left + 26, top + 26});
+        shown = {std::min(shown.Left, left), std::min(shown.Top, top), std::max(shown.Right, left + kCell),
+                 std::max(shown.Bottom, top + kCell)};
     }
+    previewShown_ = shown;
+    Changed(shown);
     DrawCounters();
 }
 
 void TBoard::DrawCounters()
 {
     TCanvas& canvas = Buffer->Canvas();
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clSilver;
     canvas.Font.Name = "Arial";
     canvas.Font.Size = 20;
     canvas.Font.Color = clBlue;
-    WriteCounter(canvas, Width, 218, Lines);
-    WriteCounter(canvas, Width, 266, Level);
-    WriteCounter(canvas, Width, 317, Score);
+    const int32_t values[] = {Lines, Level, Score};
+    const int32_t tops[] = {218, 266, 317};
+    // A counter that still shows its value is left alone; one that changed
+    // gets its band of the panel back before the new value is written.
+    const int32_t height = TextEngine::Measure(canvas.Font, "0").Height;
+    for (std::size_t i = 0; i < countersShown_.size(); ++i) {
+        if (countersShown_[i] == values[i])
+            continue;
+        const TRect band{330, tops[i], Width, tops[i] + height};
+        if (countersShown_[i] != kNotShown)
+            RestorePanel(band);
+        WriteCounter(canvas, Width, tops[i], values[i]);
+        Changed(band);
+        countersShown_[i] = values[i];
+    }
 }

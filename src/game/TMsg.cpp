@@ -1,10 +1,13 @@
 #include "TMsg.h"
 
-TMsg::TMsg() : Bitmap(std::make_unique<TBitmap>())
-{
-    Bitmap->SetWidth(220);
-    Bitmap->SetHeight(120);
-}
+namespace {
+
+constexpr int32_t kWidth = 220;
+constexpr int32_t kHeight = 120;
+
+}  // namespace
+
+TMsg::TMsg() : Bitmap(std::make_unique<TBitmap>(kWidth, kHeight)) {}
 
 void TMsg::Render()
 {
@@ -31,10 +34,26 @@ void TMsg::Render()
     s = c.Font.Size;
     l = int32_t(prompt.size());
     c.TextOut(Width() / 2 - (l * (s / 2) + 6 * (s / 4) + 6 * (s / 8)) / 2, 70, prompt);
+    shown_ = Text;
 }
 
 void TMsg::SetText(const std::string& s)
 {
     Text = s;
+    if (shown_ == Text)
+        return;
+    // The game shows the same few captions over and over, and drawing the
+    // text costs far more than taking out a plate drawn before: the plate
+    // shown is put aside under its caption and the new one taken out.
+    std::unique_ptr<TBitmap> next = std::move(drawn_[Text]);
+    if (shown_)
+        drawn_[*shown_] = std::move(Bitmap);
+    if (next) {
+        Bitmap = std::move(next);
+        shown_ = Text;
+        return;
+    }
+    if (!Bitmap)
+        Bitmap = std::make_unique<TBitmap>(kWidth, kHeight);
     Render();
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <cwchar>
 #include <vector>
 
 TCanvas::TCanvas(TBitmap* target) : TCanvas(target, {}, {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}) {}
@@ -28,18 +27,11 @@ TRect TCanvas::ToTarget(int64_t left, int64_t top, int64_t right, int64_t bottom
 
 namespace {
 
-// The well is filled in 25-pixel runs, where a call into the C library per
-// row costs more than the pixels, so short runs take an inlined loop. Long
-// runs go to wmemset, which fills 32-bit units with the widest stores the
-// processor has rather than the baseline instruction set's.
+// Many fills are short rows, such as a shade's 25 pixels, where a call into
+// the C library per row costs more than the pixels, so a row takes an
+// inlined loop.
 void FillRun(TPixel* d, int32_t n, TPixel p)
 {
-    if constexpr (sizeof(wchar_t) == sizeof(TPixel)) {
-        if (n >= 64) {
-            std::wmemset(reinterpret_cast<wchar_t*>(d), wchar_t(p), std::size_t(n));
-            return;
-        }
-    }
     // Two pixels a store: a sanitized build checks every store, and the
     // compiler's own vector stores are wider still.
     const uint64_t pair = uint64_t(p) << 32 | p;
@@ -54,12 +46,22 @@ void FillRun(TPixel* d, int32_t n, TPixel p)
 
 void TCanvas::FillClipped(const TRect& r, TPixel p)
 {
+    // A wide rectangle, such as the well, fills its first row and copies it
+    // onto the others: memcpy stores with the widest units the processor
+    // has rather than the baseline instruction set's, as wmemset would, and
+    // unlike wmemset the sanitizer checks each copy whole, so a fill that
+    // ran outside its bitmap is still caught.
+    constexpr int32_t kWide = 64;
     const int32_t n = r.Width();
-    TPixel* d = target_->Row(r.Top) + r.Left;
-    FillRun(d, n, p);
+    TPixel* first = target_->Row(r.Top) + r.Left;
+    FillRun(first, n, p);
+    TPixel* d = first;
     for (int32_t y = r.Top + 1; y < r.Bottom; ++y) {
         d += target_->stride_;
-        FillRun(d, n, p);
+        if (n >= kWide)
+            std::memcpy(d, first, std::size_t(n) * sizeof(TPixel));
+        else
+            FillRun(d, n, p);
     }
 }
 

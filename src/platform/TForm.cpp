@@ -43,6 +43,7 @@ void TForm::DoCreate()
 void TForm::AttachHost(TWindowHost* host)
 {
     host_ = host;
+    ++paintCount_;
     if (!host_)
         return;
     // Whatever was drawn before the window came is drawn again in it.
@@ -85,6 +86,7 @@ void TForm::PaintRegion(const TRect& region)
     TRect clip = region.Intersect(whole);
     if (clip.IsEmpty())
         return;
+    ++paintCount_;
     Canvas().SetClipRect(clip);
     canvas_->FillPixels(clip, ColorToPixel(Color));
     if (OnPaint)

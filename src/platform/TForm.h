@@ -76,6 +76,10 @@ public:
     // Paints the background, OnPaint and the controls back to front, cut to region.
     void PaintRegion(const TRect& region);
     void PaintAll() { PaintRegion({0, 0, Width, Height}); }
+    // Counts the paints of regions and the hosts attached, so that a control
+    // can tell whether anything but itself may have drawn on its part of the
+    // surface since it last painted.
+    uint64_t PaintCount() const { return paintCount_; }
     // Shows a part of the surface on the screen; a closed form shows nothing
     // more, as its window is on the way out.
     void Present(const TRect& rect);
@@ -94,4 +98,5 @@ private:
     TWindowHost* host_ = nullptr;
     int32_t cursor_ = crDefault;
     bool closed_ = false;
+    uint64_t paintCount_ = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,32 @@ protected:
                 if (Buffer().Pixel(x + dx, y + dy) != Sheet().Pixel(25 * kind + dx, 25 * form_->TileSet + dy))
                     return ::testing::AssertionFailure() << "differs at " << x + dx << "," << y + dy;
         return ::testing::AssertionSuccess();
+    }
+
+    // A game in play whose pieces come from the seed, as does every
+    // RandomEvent after.
+    std::mt19937 RandomGame(uint32_t seed)
+    {
+        std::mt19937 random(seed);
+        Play(8, 4);
+        for (int i = 0; i < 3000; ++i)
+            Queue({uint8_t(random() % 11)});
+        return random;
+    }
+
+    // A tick or a key a player may press; Esc only while the game runs, as
+    // on a stopped game it would close the window.
+    void RandomEvent(std::mt19937& random)
+    {
+        static constexpr uint16_t keys[] = {vkLeft, vkRight, vkUp, vkDown, vkSpace, vkReturn,
+                                            vkP,    vk1,     vk2,  vk3,    vkEscape};
+        if (random() % 3 == 0) {
+            Tick();
+            return;
+        }
+        const uint16_t key = keys[random() % std::size(keys)];
+        if (key != vkEscape || Board().Timer->Enabled())
+            Key(key);
     }
 
     ::testing::AssertionResult IsFilled(int32_t left, int32_t top, int32_t right, int32_t bottom, TPixel p)
@@ -311,5 +339,108 @@ TEST_F(BoardPaintTest, LongCountersShrinkJustEnoughToShowEveryDigit)
         if (c.shrunk) {
             EXPECT_GT(330 + TextEngine::Measure(font, text).Width, 407) << "a larger size would fit";
         }
+    }
+}
+
+// The panel is kept up to date part by part: a new next piece wipes only the
+// last preview and a changed counter only its own band. Whatever came before,
+// it must look as the panel drawn afresh for the same piece and counters,
+// here drawn by a second window's board.
+TEST_F(BoardPaintTest, PanelKeptPartByPartLooksAsOneDrawnAfresh)
+{
+    const struct {
+        uint8_t next;
+        int32_t lines, level, score;
+    } steps[] = {
+        {4, 0, 1, 0},         {0, 7, 2, 10},        {8, 1234567890, 21, 9081}, {7, 3, 1, INT32_MAX},
+        {10, 0, 1, 0},        {5, 99999, 100000, 8}, {1, 8, 8, 8},             {2, 1802699500, 11, 56738},
+        {9, 4, 1, 11},        {3, 4, 1, 11},        {6, 0, 1, 0},              {4, 0, 1, 0},
+    };
+    Deal(0, 0);
+    TBoard& kept = Board();
+    ScopedMainWindow other;
+    TBoard& fresh = other.Board();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& s = steps[i];
+        SCOPED_TRACE(i);
+        kept.Lines = fresh.Lines = s.lines;
+        kept.Level = fresh.Level = s.level;
+        kept.Score = fresh.Score = s.score;
+        Queue({s.next});
+        kept.NextShape();
+        fresh.NextKind = [&] { return s.next; };
+        fresh.Shapes.Clear();
+        fresh.AddShape();
+        fresh.AddShape();
+        fresh.DrawPanel();
+        fresh.DrawNext();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 250; x < 407; ++x)
+                ASSERT_EQ(kept.Buffer->Pixel(x, y), fresh.Buffer->Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// The well is painted cell by cell where its picture changed since the last
+// paint. After any run of keys and ticks it must look as a well painted
+// afresh, which it is after the panel has been drawn again.
+TEST_F(BoardPaintTest, WellPaintedWhereItChangedLooksAsOnePaintedAfresh)
+{
+    const uint32_t seed = 20261215;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random = RandomGame(seed);
+    Board().Paint();
+    for (int event = 0; event < 1500; ++event) {
+        SCOPED_TRACE(event);
+        RandomEvent(random);
+        Board().Paint();
+        if (random() % 4 != 0)
+            continue;
+        const std::vector<TPixel> painted(Buffer().ScanLine(0), Buffer().ScanLine(0) + 407 * 501);
+        Board().DrawPanel();
+        Board().DrawNext();
+        Board().Paint();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 0; x < 407; ++x)
+                ASSERT_EQ(painted[std::size_t(y * 407 + x)], Buffer().Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// The board copies to the window only what it drew since its last whole
+// copy, unless the form has painted since. Whatever the run of keys, ticks
+// and paints of the form (some while the board is hidden, so that the wall
+// covers its place, some of part of the board only), the window must show
+// the buffer.
+TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
+{
+    const uint32_t seed = 20261216;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random = RandomGame(seed);
+    form_->PaintAll();
+    TBoard& board = Board();
+    for (int event = 0; event < 1500; ++event) {
+        SCOPED_TRACE(event);
+        switch (random() % 16) {
+        case 0:
+            board.Visible = false;
+            form_->PaintAll();
+            board.Visible = true;
+            break;
+        case 1:
+            // What a hidden board draws reaches the window later, and not all
+            // of it with a paint of part of the board.
+            board.Visible = false;
+            Key(vkSpace);
+            Key(vkReturn);
+            board.Visible = true;
+            form_->PaintRegion(Bounds(board.Left + 100, board.Top + 150, 200, 100));
+            break;
+        default:
+            RandomEvent(random);
+        }
+        board.Repaint();
+        const TBitmap& surface = form_->Surface();
+        for (int32_t y = 0; y < 501; ++y)
+            for (int32_t x = 0; x < 407; ++x)
+                ASSERT_EQ(surface.Pixel(board.Left + x, board.Top + y), Buffer().Pixel(x, y)) << x << "," << y;
     }
 }

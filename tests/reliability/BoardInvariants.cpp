@@ -15,26 +15,32 @@ std::string Cell(int32_t c, int32_t r)
 
 std::size_t Index(int32_t c, int32_t r) { return std::size_t(r * kCols + c); }
 
-// The board cells a piece covers, in brick order.
-std::vector<TPoint> CellsOf(const TShape& s)
+}  // namespace
+
+// The board cells a piece covers, in brick order. A piece has one to four
+// bricks, which CheckPieces makes sure of before it asks.
+BoardInvariants::Cells BoardInvariants::CellsOf(const TShape& s)
 {
-    std::vector<TPoint> cells;
+    Cells cells;
     for (const auto& b : s.Bricks)
-        cells.push_back({b->X + s.Pos.X - 1, b->Y + s.Pos.Y - 1});
+        if (cells.Count < cells.At.size())
+            cells.At[cells.Count++] = {b->X + s.Pos.X - 1, b->Y + s.Pos.Y - 1};
     return cells;
 }
 
 // Where a piece of this kind stands when it is dealt, in brick order.
-const std::vector<TPoint>& DealtCells(uint8_t kind)
+const BoardInvariants::Cells& BoardInvariants::DealtCells(uint8_t kind)
 {
     static const auto table = [] {
-        std::array<std::vector<TPoint>, 11> t;
+        std::array<Cells, 11> t;
         for (uint8_t k = 0; k < t.size(); ++k)
             t[k] = CellsOf(TShape(k));
         return t;
     }();
     return table[kind];
 }
+
+namespace {
 
 const char* PlateFor(int32_t tag)
 {
@@ -205,7 +211,7 @@ void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& n
     now.Current = &s;
     now.Next = &next;
     now.Pos = s.Pos;
-    now.Cells = CellsOf(s);
+    now.Covered = CellsOf(s);
     const int32_t w = s.Extent(emMaxX);
     const int32_t h = s.Extent(emMaxY);
     if (s.Pos.X < 0 || s.Pos.X + w - 1 > kCols - 1)
@@ -215,7 +221,7 @@ void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& n
         out.push_back("the current piece spans rows " + std::to_string(s.Pos.Y) + " to " +
                       std::to_string(s.Pos.Y + h - 1) + ", outside the well");
     std::string overlapped;
-    for (const TPoint& p : now.Cells)
+    for (const TPoint& p : now.Covered)
         if (p.X >= 0 && p.X < kCols && p.Y >= 0 && p.Y < kRows && heap[Index(p.X, p.Y)])
             overlapped += " " + Cell(p.X, p.Y);
     now.Overlaps = !overlapped.empty();
@@ -223,11 +229,11 @@ void BoardInvariants::CheckPieces(const TBoard& board, const Grid& heap, Seen& n
     if (now.Overlaps) {
         if (samePiece && !last_->Overlaps)
             out.push_back("the current piece has moved onto heap bricks at" + overlapped);
-        else if (now.Cells != DealtCells(s.Kind))
+        else if (now.Covered != DealtCells(s.Kind))
             out.push_back("the current piece overlaps heap bricks at" + overlapped + " away from where it was dealt");
     }
     if (last_ && !newGame && last_->Overlaps && last_->Running &&
-        (!samePiece || now.Cells != last_->Cells || now.Running || now.Tag != gsOver))
+        (!samePiece || now.Covered != last_->Covered || now.Running || now.Tag != gsOver))
         out.push_back("a piece dealt onto the heap did not land where it was dealt and top out");
     // Every event that moves a piece or changes the heap recomputes the
     // shadow, so it is always the current piece's landing place.
@@ -260,7 +266,7 @@ void BoardInvariants::CheckHistory(const Seen& now, bool newGame, std::vector<st
         if (now.Heap != last_->Heap || now.Lines != last_->Lines || now.Score != last_->Score)
             out.push_back("the heap or the counters changed while the game was stopped");
         if (now.Current != last_->Current || now.Next != last_->Next || now.Pos != last_->Pos ||
-            now.Cells != last_->Cells)
+            now.Covered != last_->Covered)
             out.push_back("the pieces changed while the game was stopped");
     }
 }

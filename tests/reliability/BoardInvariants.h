@@ -1,6 +1,7 @@
 #pragma once
 #include "TPoint.h"
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,20 @@ public:
 private:
     using Grid = std::array<uint8_t, 200>;
 
+    // The board cells of a piece's bricks, in brick order. Held in place
+    // rather than in a vector: the checker runs after every event, and the
+    // allocations were much of its cost under the sanitizers.
+    struct Cells {
+        std::array<TPoint, 4> At{};
+        std::size_t Count = 0;
+        const TPoint* begin() const { return At.data(); }
+        const TPoint* end() const { return At.data() + Count; }
+        friend bool operator==(const Cells&, const Cells&) = default;
+    };
+
+    static Cells CellsOf(const TShape& s);
+    static const Cells& DealtCells(uint8_t kind);
+
     struct Seen {
         bool Dealt = false;
         bool Running = false;
@@ -37,7 +52,7 @@ private:
         const TShape* Current = nullptr;
         const TShape* Next = nullptr;
         TPoint Pos;
-        std::vector<TPoint> Cells;
+        Cells Covered;
         bool Overlaps = false;
     };
 

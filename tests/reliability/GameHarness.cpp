@@ -5,8 +5,8 @@
 #include "TTimerQueue.h"
 #include <algorithm>
 
-GameHarness::GameHarness(std::function<uint8_t()> kinds, int paintEvery)
-    : kinds_(std::move(kinds)), paintEvery_(paintEvery), now_(TClock::time_point{} + std::chrono::hours(1))
+GameHarness::GameHarness(std::function<uint8_t()> kinds, int paintEvery, TScreen screen)
+    : kinds_(std::move(kinds)), paintEvery_(paintEvery), screen_(screen), now_(TClock::time_point{} + std::chrono::hours(1))
 {
     TTimerQueue::Instance().SetClock([this] { return now_; });
     Open();
@@ -25,7 +25,7 @@ TBoard& GameHarness::Board() const { return window_->Board(); }
 void GameHarness::Open()
 {
     window_.reset();
-    window_ = std::make_unique<ScopedMainWindow>();
+    window_ = std::make_unique<ScopedMainWindow>(screen_);
     Board().NextKind = kinds_;
     Board().Visible = paintEvery_ == 1;
     Form().DoShow();

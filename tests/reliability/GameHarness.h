@@ -2,6 +2,7 @@
 #include "BoardInvariants.h"
 #include "GameEvent.h"
 #include "GameStats.h"
+#include "TScreen.h"
 #include "TTimer.h"
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,8 @@ public:
     // every repaint request when paintEvery is 1; otherwise it is hidden and
     // painted after every paintEvery-th event only (never when 0), which
     // keeps long runs about the rules fast.
-    explicit GameHarness(std::function<uint8_t()> kinds, int paintEvery = 1);
+    // The window lies on a screen of the given size.
+    explicit GameHarness(std::function<uint8_t()> kinds, int paintEvery = 1, TScreen screen = {1024, 768});
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -51,6 +53,7 @@ private:
 
     std::function<uint8_t()> kinds_;
     int paintEvery_;
+    TScreen screen_;
     TClock::time_point now_;
     std::unique_ptr<ScopedMainWindow> window_;
     BoardInvariants invariants_;

@@ -163,4 +163,21 @@ TEST(TMsg, EachRenderRepaintsTheWholePlate)
             ASSERT_EQ(reused.Bitmap->Pixel(x, y), fresh.Bitmap->Pixel(x, y)) << x << "," << y;
 }
 
+// A caption is drawn once and its plate copied when it comes back, so going
+// back to an earlier caption must show that caption and nothing of the one
+// between, as a plate drawn afresh does.
+TEST(TMsg, ThePlateShowsEachCaptionItIsGiven)
+{
+    TMsg plate;
+    for (const char* caption : {"Game Over", " Paused", "Game Over", "Game Over", "Start Game", "", " Paused"}) {
+        SCOPED_TRACE(caption);
+        plate.SetText(caption);
+        TMsg fresh;
+        fresh.SetText(caption);
+        for (int32_t y = 0; y < plate.Height(); ++y)
+            for (int32_t x = 0; x < plate.Width(); ++x)
+                ASSERT_EQ(plate.Bitmap->Pixel(x, y), fresh.Bitmap->Pixel(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
