@@ -438,9 +438,15 @@ TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
             RandomEvent(random);
         }
         board.Repaint();
+        // A row at a time: an assertion per pixel made this test take
+        // minutes under the sanitizers.
         const TBitmap& surface = form_->Surface();
-        for (int32_t y = 0; y < 501; ++y)
-            for (int32_t x = 0; x < 407; ++x)
-                ASSERT_EQ(surface.Pixel(board.Left + x, board.Top + y), Buffer().Pixel(x, y)) << x << "," << y;
+        for (int32_t y = 0; y < 501; ++y) {
+            const TPixel* drawn = Buffer().ScanLine(y);
+            const TPixel* shown = surface.ScanLine(board.Top + y) + board.Left;
+            const auto [d, s] = std::mismatch(drawn, drawn + 407, shown);
+            ASSERT_EQ(d, drawn + 407) << "first difference at " << (d - drawn) << "," << y << ": drawn " << std::hex
+                                      << *d << ", shown " << *s;
+        }
     }
 }
