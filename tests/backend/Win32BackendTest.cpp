@@ -1,3 +1,4 @@
+#include "FakeWindowHost.h"
 #include "KeyCodes.h"
 #include "LoopWatchdog.h"
 #include "TForm.h"
@@ -381,6 +382,41 @@ TEST_F(Win32BackendTest, TakesTheIconAndIgnoresAnEmptyOne)
     EXPECT_EQ(bm.bmHeight, 64);
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
+}
+
+// A backend whose wait for messages fails, as a wait on a broken queue
+// would; after many waits it closes the form itself, so that a loop that
+// kept going ends the test rather than spinning.
+class FailingWaitBackend : public TWin32Backend {
+public:
+    explicit FailingWaitBackend(TForm& form) : form_(form) {}
+    int Waits = 0;
+
+protected:
+    DWORD WaitForMessages(DWORD) override
+    {
+        if (++Waits == 1000)
+            form_.Close();
+        SetLastError(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
+
+private:
+    TForm& form_;
+};
+
+TEST(Win32BackendWaitTest, AFailedWaitEndsTheLoopAsTheWindowSystemStopping)
+{
+    TForm form;
+    form.Width = 64;
+    form.Height = 48;
+    FakeWindowHost host(64, 48);
+    form.AttachHost(&host);
+    FailingWaitBackend backend(form);
+    EXPECT_FALSE(backend.Run(form, host));
+    EXPECT_EQ(backend.Waits, 1);
+    EXPECT_TRUE(form.Closed());
+    form.AttachHost(nullptr);
 }
 
 }  // namespace

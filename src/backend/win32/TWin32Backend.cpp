@@ -167,10 +167,17 @@ bool TWin32Backend::Run(TForm& form, TWindowHost&)
         const int32_t sleep = EventLoopPass(form, [&] { Dispatch(form); });
         if (form.Closed())
             break;
-        if (sleep != 0)
-            MsgWaitForMultipleObjectsEx(0, nullptr, sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep), QS_ALLINPUT,
-                                        MWMO_INPUTAVAILABLE);
+        // A wait that fails returns at once, and the loop would spin on it;
+        // without it the program can neither be played nor closed.
+        if (sleep != 0 && WaitForMessages(sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep)) == WAIT_FAILED) {
+            form.Close();
+            return false;
+        }
     }
-    // Windows always delivers messages; the loop ends only with the form.
     return true;
+}
+
+DWORD TWin32Backend::WaitForMessages(DWORD milliseconds)
+{
+    return MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }

@@ -26,6 +26,11 @@ public:
     // The modifiers held as the current message was sent.
     static TShiftState ShiftState();
 
+protected:
+    // Sleeps until a message arrives or the time is up; WAIT_FAILED when the
+    // wait itself failed.
+    virtual DWORD WaitForMessages(DWORD milliseconds);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
     void Dispatch(TForm& form);
