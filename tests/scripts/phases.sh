@@ -28,6 +28,12 @@ for name in board picture; do
   printf '#!/bin/sh\necho "%s fuzzer" >>"$CALLS"\n' "$name" >"$tree/build-fuzz/stakora_${name}_fuzzer"
 done
 printf 'import os\nopen(os.environ["CALLS"], "a").write("webtest\\n")\n' >"$tree/tests/web/webtest.py"
+for script in "$tree"/tests/windows-release/*.sh; do
+  printf 'echo "release %s" >>"$CALLS"\n' "${script##*/}" >"$script"
+done
+echo "CMAKE_BUILD_TYPE:STRING=Release" >"$tree/build-windows/CMakeCache.txt"
+echo 'set(CPACK_PACKAGE_VERSION "1.2.3")' >"$tree/build-windows/CPackConfig.cmake"
+touch "$tree/build-windows/stakora-1.2.3-win64-setup.exe" "$tree/build-windows/stakora-1.2.3-win64.zip"
 echo "STAKORA_APP_ID:STRING=org.example.stakora" >"$tree/build-package/CMakeCache.txt"
 : >"$tree/build-package/stakora_0.0.0_amd64.deb"
 chmod +x "$bin"/* "$tree/scripts/deps" "$tree"/build-fuzz/*
@@ -38,6 +44,7 @@ fail=0
 # SCRIPT ARGS... | the call that shows its tests started
 cases=(
   "windows test|Xvfb"
+  "windows-release test|release files.sh"
   "web test|webtest"
   "fuzz 1|board fuzzer"
   "package-test --no-clean-root|dpkg-deb"
