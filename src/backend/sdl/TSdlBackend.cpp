@@ -4,6 +4,7 @@
 #include "SdlKeyMap.h"
 #include "TApplication.h"
 #include "TForm.h"
+#include "TSdlPads.h"
 #include "TSdlWindowHost.h"
 #include "TWindowPlacement.h"
 #include "X11DisplayLoss.h"
@@ -11,6 +12,7 @@
 #include "X11FullScreen.h"
 #include "X11ScreenChange.h"
 #include <SDL.h>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -175,6 +177,16 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
 
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
+    // SDL reads a pad only when events are pumped, and its own wait would
+    // then look every millisecond; the loop looks at the pads' pace instead.
+    if (pads_ && pads_->Connected()) {
+        if (SDL_PollEvent(&event))
+            return 1;
+        if (!SDL_WasInit(SDL_INIT_EVENTS))
+            return -1;
+        SDL_Delay(uint32_t(sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs)));
+        return SDL_PollEvent(&event);
+    }
     if (sleep == kSleepUntilEvent)
         return SDL_WaitEvent(&event) == 1 ? 1 : -1;
     const int got = sleep == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, sleep);
@@ -218,6 +230,8 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
             form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod), e.key.repeat != 0);
         break;
     default:
+        if (pads_)
+            pads_->Handle(e);
         break;
     }
 }
@@ -226,6 +240,8 @@ std::string TSdlBackend::LastError() const { return SDL_GetError(); }
 
 bool TSdlBackend::Run(TForm& form, TWindowHost&)
 {
+    // The pads are taken while the form can receive their keys.
+    pads_ = std::make_unique<TSdlPads>(form);
     int32_t sleep = SleepUntilNextTimer();
     while (!form.Closed()) {
         SDL_Event event;
@@ -233,6 +249,7 @@ bool TSdlBackend::Run(TForm& form, TWindowHost&)
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
+            pads_.reset();
             return false;
         }
         sleep = EventLoopPass(form, [&] {
@@ -243,5 +260,6 @@ bool TSdlBackend::Run(TForm& form, TWindowHost&)
                 Dispatch(form, event);
         });
     }
+    pads_.reset();
     return true;
 }
