@@ -177,14 +177,16 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
 
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
-    // SDL reads a pad only when events are pumped, and its own wait would
-    // then look every millisecond; the loop looks at the pads' pace instead.
-    if (pads_ && pads_->Connected()) {
+    // SDL reads the pads only when asked, and its own wait would then look
+    // every millisecond; the loop reads them at their own pace instead.
+    if (pads_ && pads_->Polled()) {
+        pads_->Update();
         if (SDL_PollEvent(&event))
             return 1;
         if (!SDL_WasInit(SDL_INIT_EVENTS))
             return -1;
         SDL_Delay(uint32_t(sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs)));
+        pads_->Update();
         return SDL_PollEvent(&event);
     }
     if (sleep == kSleepUntilEvent)

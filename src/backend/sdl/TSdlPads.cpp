@@ -31,6 +31,7 @@ TSdlPads::TSdlPads(TForm& form)
     // The buttons are known by their place, so that the bottom one turns on
     // every maker's pad, whatever letter is printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     // Pads already plugged in arrive as events once the subsystem is up.
     ok_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     form_.OnKeyPreview = [this](uint16_t key) { keys_.NoteKey(key); };
@@ -38,12 +39,14 @@ TSdlPads::TSdlPads(TForm& form)
     // for new pads.
     if (ok_) {
         const uint32_t wake = SDL_RegisterEvents(1);
-        if (wake != uint32_t(-1))
+        if (wake != uint32_t(-1)) {
+            wake_ = wake;
             watch_ = std::make_unique<TInputDeviceWatch>([wake] {
                 SDL_Event e{};
                 e.type = wake;
                 SDL_PushEvent(&e);
             });
+        }
     }
 }
 
@@ -57,8 +60,20 @@ TSdlPads::~TSdlPads()
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+bool TSdlPads::Polled() const { return ok_ && SDL_NumJoysticks() > 0; }
+
+void TSdlPads::Update()
+{
+    if (ok_)
+        SDL_GameControllerUpdate();
+}
+
 void TSdlPads::Handle(const SDL_Event& e)
 {
+    if (wake_ && e.type == wake_) {
+        Update();
+        return;
+    }
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         Open(e.cdevice.which);

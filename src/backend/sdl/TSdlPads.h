@@ -10,8 +10,10 @@ class TForm;
 
 // The gamepads SDL knows, through its game controller API and its database
 // of makers' layouts, sent to the form as keys. SDL reads a pad only when
-// the program asks it to, so while one is connected the event loop looks at
-// least every kPollMs milliseconds; with none it sleeps as before.
+// the program asks it to, so while one is connected the event loop reads
+// them every kPollMs milliseconds; with none it sleeps as before. SDL would
+// also wake every three seconds to look for new pads; a watch on the
+// devices wakes the game only when one comes.
 class TSdlPads {
 public:
     static constexpr int32_t kPollMs = 8;
@@ -21,7 +23,11 @@ public:
     TSdlPads(const TSdlPads&) = delete;
     TSdlPads& operator=(const TSdlPads&) = delete;
 
-    bool Connected() const { return !controllers_.empty(); }
+    // Whether SDL knows any joystick, a pad or not: the loop then reads
+    // them at the pads' pace, as SDL's own wait would look every millisecond.
+    bool Polled() const;
+    // Reads the pads and looks for new ones.
+    void Update();
     // Takes the pad's own events and leaves every other.
     void Handle(const SDL_Event& event);
 
@@ -32,6 +38,7 @@ private:
     TForm& form_;
     TPadKeys keys_;
     bool ok_ = false;
+    uint32_t wake_ = 0;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     // Made last and so ended first, as it calls into SDL.
     std::unique_ptr<TInputDeviceWatch> watch_;

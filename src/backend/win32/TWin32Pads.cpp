@@ -1,5 +1,6 @@
-#include "TWin32Pads.h"
+// The platform's headers come before windows.h, whose macros take some of their names.
 #include "TForm.h"
+#include "TWin32Pads.h"
 #include <utility>
 
 namespace {
