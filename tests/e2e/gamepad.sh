@@ -14,8 +14,8 @@ source "$(dirname "$0")/harness.sh"
 e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 
-seed=$((RANDOM * 32768 + RANDOM))
-echo "seed $seed"
+seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
+echo "seed $seed (E2E_SEED=$seed replays it)"
 e2e_start 1024x768 || exit 1
 e2e_layout 1024x768
 

@@ -16,7 +16,7 @@ class TForm;
 // devices wakes the game only when one comes.
 class TSdlPads {
 public:
-    static constexpr int32_t kPollMs = 8;
+    static constexpr int32_t kPollMs = 16;
 
     explicit TSdlPads(TForm& form);
     ~TSdlPads();

@@ -13,7 +13,7 @@ class TForm;
 // pad never wakes up for one.
 class TWin32Pads {
 public:
-    static constexpr uint32_t kPollMs = 8;
+    static constexpr uint32_t kPollMs = 16;
     static constexpr DWORD kSlots = 4;
 
     TWin32Pads(TForm& form, std::unique_ptr<TXInput> xinput);
