@@ -10,6 +10,7 @@
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
+#include "X11InputWait.h"
 #include "X11ScreenChange.h"
 #include <SDL.h>
 #include <algorithm>
@@ -126,6 +127,7 @@ TSdlBackend::TSdlBackend()
     // Key presses are all the game reads; composed text would only wake the
     // input method.
     SDL_StopTextInput();
+    TSdlPads::StartSubsystem();
 }
 
 TSdlBackend::~TSdlBackend()
@@ -178,14 +180,16 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
     // SDL reads the pads only when asked, and its own wait would then look
-    // every millisecond; the loop reads them at their own pace instead.
+    // every millisecond; the loop reads them at their own pace instead, and
+    // a key press still ends the wait at once.
     if (pads_ && pads_->Polled()) {
         pads_->Update();
         if (SDL_PollEvent(&event))
             return 1;
         if (!SDL_WasInit(SDL_INIT_EVENTS))
             return -1;
-        SDL_Delay(uint32_t(sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs)));
+        WaitForX11Input(SDL_GetWindowFromID(windowId_),
+                        sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs));
         pads_->Update();
         return SDL_PollEvent(&event);
     }

@@ -25,16 +25,25 @@ TPadButton PadButton(uint8_t button)
 
 }  // namespace
 
-TSdlPads::TSdlPads(TForm& form)
-    : form_(form), keys_([&form](uint16_t key, bool repeat) { form.KeyDown(key, 0, repeat); })
+void TSdlPads::StartSubsystem()
 {
     // The buttons are known by their place, so that the bottom one turns on
     // every maker's pad, whatever letter is printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-    // Pads already plugged in arrive as events once the subsystem is up.
-    ok_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // Without pads the game plays on with the keyboard.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TSdlPads::TSdlPads(TForm& form)
+    : form_(form), keys_([&form](uint16_t key, bool repeat) { form.KeyDown(key, 0, repeat); })
+{
+    ok_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
     form_.OnKeyPreview = [this](uint16_t key) { keys_.NoteKey(key); };
+    // The pads plugged in before the loop started.
+    for (int i = 0; ok_ && i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i))
+            Open(i);
     // An event of no meaning wakes the loop, whose next pump lets SDL look
     // for new pads.
     if (ok_) {
@@ -56,8 +65,6 @@ TSdlPads::~TSdlPads()
     form_.OnKeyPreview = nullptr;
     for (const auto& [id, controller] : controllers_)
         SDL_GameControllerClose(controller);
-    if (ok_)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool TSdlPads::Polled() const { return ok_ && SDL_NumJoysticks() > 0; }
