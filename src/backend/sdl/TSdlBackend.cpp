@@ -127,7 +127,6 @@ TSdlBackend::TSdlBackend()
     // Key presses are all the game reads; composed text would only wake the
     // input method.
     SDL_StopTextInput();
-    TSdlPads::StartSubsystem();
 }
 
 TSdlBackend::~TSdlBackend()

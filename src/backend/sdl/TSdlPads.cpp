@@ -25,20 +25,16 @@ TPadButton PadButton(uint8_t button)
 
 }  // namespace
 
-void TSdlPads::StartSubsystem()
+TSdlPads::TSdlPads(TForm& form)
+    : form_(form), keys_([&form](uint16_t key, bool repeat) { form.KeyDown(key, 0, repeat); })
 {
     // The buttons are known by their place, so that the bottom one turns on
     // every maker's pad, whatever letter is printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-    // Without pads the game plays on with the keyboard.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
-
-TSdlPads::TSdlPads(TForm& form)
-    : form_(form), keys_([&form](uint16_t key, bool repeat) { form.KeyDown(key, 0, repeat); })
-{
-    ok_ = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
+    // Starting the subsystem would start SDL's events again after they were
+    // lost, and the loop must then end; without pads the game plays on.
+    ok_ = SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     form_.OnKeyPreview = [this](uint16_t key) { keys_.NoteKey(key); };
     // The pads plugged in before the loop started.
     for (int i = 0; ok_ && i < SDL_NumJoysticks(); ++i)
@@ -65,6 +61,8 @@ TSdlPads::~TSdlPads()
     form_.OnKeyPreview = nullptr;
     for (const auto& [id, controller] : controllers_)
         SDL_GameControllerClose(controller);
+    if (ok_)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool TSdlPads::Polled() const { return ok_ && SDL_NumJoysticks() > 0; }

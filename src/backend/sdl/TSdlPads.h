@@ -18,11 +18,6 @@ class TSdlPads {
 public:
     static constexpr int32_t kPollMs = 16;
 
-    // Starts SDL's game controller subsystem beside the video; the backend
-    // calls it once, as the loop's own start would restart SDL's events
-    // after they were lost.
-    static void StartSubsystem();
-
     explicit TSdlPads(TForm& form);
     ~TSdlPads();
     TSdlPads(const TSdlPads&) = delete;
