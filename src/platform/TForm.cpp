@@ -70,6 +70,8 @@ void TForm::KeyDown(uint16_t key, TShiftState shift, bool repeat)
 {
     if (repeat)
         shift |= ssRepeat;
+    if (OnKeyPreview)
+        OnKeyPreview(key);
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
 }

@@ -51,6 +51,9 @@ public:
     std::function<void(TObject* sender)> OnResize;
     std::function<void(TObject* sender, uint16_t& key, TShiftState shift)> OnKeyDown;
     std::function<void(TObject* sender)> OnDeactivate;
+    // Sees every key before OnKeyDown, whatever sent it: the keyboard, a
+    // touch or a pad.
+    std::function<void(uint16_t key)> OnKeyPreview;
 
     TCanvas& Canvas();
     // What the form and its controls draw into. The host's surface may be

@@ -45,10 +45,12 @@ class Linux:
     def key(self, *names, delay=30):
         subprocess.run(['xdotool', 'key', '--delay', str(delay), *names], env=self.env, check=True)
 
-    def same(self, png, seconds=10):
-        """Waits until the screen shows the picture; on a timeout keeps both."""
+    def same(self, png, seconds=10, outside=()):
+        """Waits until the screen shows the picture, outside the rectangle
+        (x, y, width, height) if one is given; on a timeout keeps both."""
         def probe():
-            return subprocess.run([PROBE, 'same', png], env=self.env, stdout=subprocess.PIPE, text=True).returncode == 0
+            return subprocess.run([PROBE, 'same', png, *map(str, outside)], env=self.env, stdout=subprocess.PIPE,
+                                  text=True).returncode == 0
         try:
             until(seconds, 'the Linux screen to match ' + png, probe)
         except Failure:
@@ -161,6 +163,62 @@ def test_key_script():
             run.linux.key(*keys)
             run.linux.key('space', 'p', delay=0)
             run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
+# A gamepad of the standard layout behind navigator.getGamepads, announced
+# with a gamepadconnected event as a browser announces a real one. padTap
+# presses buttons by their standard index together, holds them for three
+# animation frames (shorter than a repeat) and lets them go.
+FAKE_PAD = """(() => {
+  const pad = {id: 'Stakora test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+               axes: [0, 0, 0, 0],
+               buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => [pad]});
+  const frames = n => new Promise(done => { const step = () => (n-- > 0 ? requestAnimationFrame(step) : done()); step(); });
+  const set = (indices, down) => {
+    for (const i of indices)
+      Object.assign(pad.buttons[i], {pressed: down, touched: down, value: down ? 1 : 0});
+    pad.timestamp = performance.now();
+  };
+  window.padTap = async (...indices) => { set(indices, true); await frames(3); set(indices, false); await frames(3); };
+  const e = new Event('gamepadconnected');
+  Object.defineProperty(e, 'gamepad', {value: pad});
+  window.dispatchEvent(e);
+})()"""
+
+# Standard indices: 0 A, 1 B, 2 X, 3 Y, 4 and 5 the shoulders, 8 Back, 9 Start,
+# 12 to 15 the D-pad's up, down, left and right. Each checkpoint ends with Y
+# and Back pressed together, a drop and a pause, the key script's space and P.
+PAD_SCRIPT = [
+    ([9, 14, 14, 0], ['Return', 'Left', 'Left', 'Up']),
+    ([9, 5, 15, 15, 2, 12], ['Return', '2', 'Right', 'Right', 'Up', 'Up']),
+    ([9, 4, 13, 14, 1], ['Return', '1', 'Down', 'Left', 'space']),
+]
+
+
+def test_gamepad_script():
+    run = Run()
+    try:
+        page = run.page()
+        page.open(run.server.url + '?seed=7')
+        run.linux = Linux(1024, 768, '--seed', '7')
+        run.linux.started(1024, 768)
+        page.eval(FAKE_PAD)
+        # The piece that falls on the timer stays in the well's top ten rows
+        # for ten seconds and the page and the program run at their own
+        # pace, so the comparison leaves those rows out.
+        top = (1024 // 2 - 407 // 2, 768 // 2 - 501 // 2 + 501 // 16, 250, 250)
+        for i, (buttons, keys) in enumerate(PAD_SCRIPT, 1):
+            for b in buttons:
+                page.eval(f'padTap({b})')
+            page.eval('padTap(3, 8)')
+            png = shot(f'pad-{i}')
+            page.png(png)
+            run.linux.key(*keys)
+            run.linux.key('space', 'p', delay=0)
+            run.linux.same(png, 5, top)
     finally:
         run.close()
 

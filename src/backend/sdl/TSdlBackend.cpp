@@ -4,13 +4,16 @@
 #include "SdlKeyMap.h"
 #include "TApplication.h"
 #include "TForm.h"
+#include "TSdlPads.h"
 #include "TSdlWindowHost.h"
 #include "TWindowPlacement.h"
 #include "X11DisplayLoss.h"
 #include "X11LateWakeup.h"
 #include "X11FullScreen.h"
+#include "X11InputWait.h"
 #include "X11ScreenChange.h"
 #include <SDL.h>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -175,6 +178,20 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
 
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
+    // SDL reads the pads only when asked, and its own wait would then look
+    // every millisecond; the loop reads them at their own pace instead, and
+    // a key press still ends the wait at once.
+    if (pads_ && pads_->Polled()) {
+        pads_->Update();
+        if (SDL_PollEvent(&event))
+            return 1;
+        if (!SDL_WasInit(SDL_INIT_EVENTS))
+            return -1;
+        WaitForX11Input(SDL_GetWindowFromID(windowId_),
+                        sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs));
+        pads_->Update();
+        return SDL_PollEvent(&event);
+    }
     if (sleep == kSleepUntilEvent)
         return SDL_WaitEvent(&event) == 1 ? 1 : -1;
     const int got = sleep == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, sleep);
@@ -218,6 +235,8 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
             form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod), e.key.repeat != 0);
         break;
     default:
+        if (pads_)
+            pads_->Handle(e);
         break;
     }
 }
@@ -226,6 +245,8 @@ std::string TSdlBackend::LastError() const { return SDL_GetError(); }
 
 bool TSdlBackend::Run(TForm& form, TWindowHost&)
 {
+    // The pads are taken while the form can receive their keys.
+    pads_ = std::make_unique<TSdlPads>(form);
     int32_t sleep = SleepUntilNextTimer();
     while (!form.Closed()) {
         SDL_Event event;
@@ -233,6 +254,7 @@ bool TSdlBackend::Run(TForm& form, TWindowHost&)
         if (got < 0) {
             // Without events the program can neither be played nor closed.
             form.Close();
+            pads_.reset();
             return false;
         }
         sleep = EventLoopPass(form, [&] {
@@ -243,5 +265,6 @@ bool TSdlBackend::Run(TForm& form, TWindowHost&)
                 Dispatch(form, event);
         });
     }
+    pads_.reset();
     return true;
 }

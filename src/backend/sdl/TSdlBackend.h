@@ -1,6 +1,9 @@
 #pragma once
 #include "TBackend.h"
 #include <cstdint>
+#include <memory>
+
+class TSdlPads;
 
 union SDL_Event;
 
@@ -24,6 +27,8 @@ private:
     void Dispatch(TForm& form, const SDL_Event& event);
 
     bool ok_ = false;
+    // The gamepads, while the loop runs.
+    std::unique_ptr<TSdlPads> pads_;
     // The last window made, by SDL's number, which outlives the window.
     uint32_t windowId_ = 0;
 };

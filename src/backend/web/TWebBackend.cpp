@@ -54,6 +54,7 @@ bool TWebBackend::Run(TForm& form, TWindowHost&)
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnBlur);
     emscripten_set_visibilitychange_callback(this, false, OnVisibility);
+    pads_ = std::make_unique<TWebPads>(form, [this](const std::function<void()>& deliver) { Pass(deliver); });
     Pass([] {});
     // Unwinds main without returning, so the application keeps its form and
     // window while the browser delivers the events.
@@ -123,6 +124,7 @@ int TWebBackend::OnBlur(int, const EmscriptenFocusEvent*, void* self)
 int TWebBackend::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self)
 {
     auto& b = *static_cast<TWebBackend*>(self);
+    b.pads_->SetVisible(!e->hidden);
     if (e->hidden)
         b.Pass([&] { b.form_->Deactivate(); });
     return false;

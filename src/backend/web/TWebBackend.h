@@ -1,7 +1,9 @@
 #pragma once
 #include "TBackend.h"
 #include "TTouchGestures.h"
+#include "TWebPads.h"
 #include <functional>
+#include <memory>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenTouchEvent;
@@ -37,4 +39,5 @@ private:
     TForm* form_ = nullptr;
     long timeout_ = 0;
     TTouchGestures gestures_;
+    std::unique_ptr<TWebPads> pads_;
 };

@@ -3,6 +3,7 @@
 #include "ShowText.h"
 #include "TApplication.h"
 #include "TForm.h"
+#include "TWin32Pads.h"
 #include "TWin32WindowHost.h"
 #include "TWindowPlacement.h"
 
@@ -11,6 +12,9 @@ namespace {
 constexpr wchar_t kClassName[] = L"Stakora";
 // The icon in the program's resources; test programs have none.
 constexpr int kIconResource = 1;
+
+// The pads of the running loop, for the window's messages.
+TWin32Pads* runningPads = nullptr;
 
 TWin32WindowHost* HostOf(HWND hwnd)
 {
@@ -116,6 +120,11 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
         if (!form.Closed())
             Application.ScreenChanged();
         return 0;
+    case WM_DEVICECHANGE:
+        // Sent to every top-level window when a device comes or goes.
+        if (runningPads && !form.Closed())
+            runningPads->DevicesChanged();
+        return TRUE;
     case WM_ERASEBKGND:
         // The surface covers the whole window; erasing first would flicker.
         return 1;
@@ -163,6 +172,8 @@ bool TWin32Backend::Pump(TForm& form)
 
 bool TWin32Backend::Run(TForm& form, TWindowHost&)
 {
+    TWin32Pads pads(form, std::make_unique<TSystemXInput>());
+    runningPads = &pads;
     for (;;) {
         const int32_t sleep = EventLoopPass(form, [&] { Dispatch(form); });
         if (form.Closed())
@@ -171,9 +182,11 @@ bool TWin32Backend::Run(TForm& form, TWindowHost&)
         // without it the program can neither be played nor closed.
         if (sleep != 0 && WaitForMessages(sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep)) == WAIT_FAILED) {
             form.Close();
+            runningPads = nullptr;
             return false;
         }
     }
+    runningPads = nullptr;
     return true;
 }
 

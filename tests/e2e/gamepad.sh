@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A gamepad plays the game as the keyboard does: the same moves made with a
+# pad made in software (SDL's virtual joystick, plugged in while the game
+# runs) and with real keys leave the same heap, counters, preview and tile
+# set on the screen, pixel for pixel. A pad pulled out and plugged in again
+# during a pause resumes the game, Back held for a second ends it, and held
+# again on "Game Over" quits.
+# Usage: gamepad.sh GAME PADGAME XPROBE
+set -uo pipefail
+game=$1
+padgame=$2
+E2E_PROBE=$3
+source "$(dirname "$0")/harness.sh"
+e2e_need Xvfb xdotool
+source "$(dirname "$0")/screen.sh"
+
+seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
+echo "seed $seed (E2E_SEED=$seed replays it)"
+e2e_start 1024x768 || exit 1
+e2e_layout 1024x768
+
+# The piece that falls on the timer is in the top ten rows for the first ten
+# seconds of each piece, and the runs take different times, so those rows
+# are left out of the comparison; the drops land below them.
+read -r top_x top_y < <(e2e_cell 0 0)
+outside_top=("$top_x" "$top_y" 250 250)
+
+launch() {
+  printf '#!/bin/sh\nexec "%s" --seed "%s" "$@"\n' "$1" "$seed" >"$E2E_DIR/game"
+  chmod +x "$E2E_DIR/game"
+  E2E_GAME=$E2E_DIR/game
+  e2e_launch "$2"
+  e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 >/dev/null
+}
+
+# The keyboard's run.
+launch "$game" "$E2E_DIR/keys.err" || exit 1
+e2e_key Return
+e2e_wait_caption none || exit 1
+e2e_key Left Left Up space Right Up Up space 3 p
+e2e_wait_caption Paused || exit 1
+keys=$E2E_DIR/keys.png
+e2e_screenshot "$keys"
+e2e_key Escape Escape
+e2e_wait_exit 10 >/dev/null
+
+# The pad's run: the game reads the pad's commands from a pipe.
+mkfifo "$E2E_DIR/pad"
+exec 5<>"$E2E_DIR/pad"
+printf '#!/bin/sh\nexec "%s" --seed "%s" <"%s"\n' "$padgame" "$seed" "$E2E_DIR/pad" >"$E2E_DIR/game"
+E2E_GAME=$E2E_DIR/game
+e2e_launch "$E2E_DIR/pad.err"
+e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 >/dev/null || exit 1
+pad() { echo "$*" >&5; }
+
+# Plugged in at the start plate, the pad works at its first press.
+pad attach
+pad tap start
+e2e_wait_caption none || { cat "$E2E_DIR/pad.err" >&2; exit 1; }
+# Left twice, turn with A, drop with B; right, turn with X and with the
+# D-pad's up, drop with Y; the left shoulder steps from the first tile set
+# back to the third; Back tapped pauses.
+for b in dpleft dpleft a b dpright x dpup y leftshoulder back; do pad tap $b; done
+e2e_wait_caption Paused || exit 1
+e2e_until 5 "$E2E_PROBE" same "$keys" "${outside_top[@]}" ||
+  e2e_fail "the pad's moves left another screen than the keys': $E2E_OUT"
+e2e_screenshot "$E2E_DIR/pad.png"
+
+# Pulled out and plugged in again during the pause, the pad resumes the game.
+pad detach
+pad attach
+pad tap start
+e2e_wait_caption none || e2e_fail "Start on a pad plugged in during the pause did not resume"
+
+# The stick past half its travel moves as the D-pad does, and held, it
+# repeats until the piece meets the left wall. The right shoulder steps on
+# from the third tile set to the first, whose colours name the kinds.
+pad tap rightshoulder
+top_colour() {
+  local c
+  for c in "${E2E_KIND_COLOURS[@]}"; do
+    [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$c") != none ]] && { echo "$c"; return 0; }
+  done
+  return 1
+}
+at_left_wall() { [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$1") == 0-* ]]; }
+e2e_until 5 top_colour || e2e_fail "no piece of the first tile set in the top rows"
+colour=$E2E_OUT
+if at_left_wall "$colour"; then
+  e2e_fail "the piece stands at the left wall before the stick moved it"
+fi
+pad axis leftx -30000
+e2e_until 5 at_left_wall "$colour" || e2e_fail "the held stick did not carry the piece to the left wall"
+pad axis leftx 0
+
+# Back held for a second ends the game; held again on the stopped game, quits.
+pad press back
+e2e_wait_caption "Game Over" || e2e_fail "Back held did not end the game"
+pad release back
+e2e_caption_is "Game Over" >/dev/null || e2e_fail "letting go of Back after its hold did more: $(e2e_caption)"
+pad press back
+e2e_wait_exit 10
+rc=$?
+((rc == 0)) || e2e_fail "Back held on a stopped game: exit status $rc, not 0"
+grep -v '^pad: .*: ok$' "$E2E_DIR/pad.err" >&2 && e2e_fail "the pad complained"
+exit $E2E_FAILED
