@@ -16,10 +16,10 @@ endif()
 # ${CMAKE_CURRENT_BINARY_DIR}/fonts/<name>.ttf and sets out_var to that path.
 # Hinting stays, and with it every table FreeType reads to draw the glyphs
 # as the whole font draws them. The text engine neither shapes nor kerns, so
-# the layout tables go. The family names go too: the fonts' licences let a
-# cut-down font carry neither the original name nor a reserved one, while
-# the copyright and licence records stay, as the licence files shipped with
-# the program do.
+# the layout tables go. The family names go too, as the Open Font License
+# keeps a cut-down font from a reserved name such as "Liberation"; the
+# copyright and licence records stay, as do the licence files shipped with
+# the program.
 function(stakora_subset_font out_var name input)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}.ttf")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/fonts")

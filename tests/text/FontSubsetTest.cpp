@@ -139,8 +139,9 @@ TEST(FontSubset, EveryPrintableLatinOneCharacterHasItsGlyph)
         FT_Face face = ft.Open(font.BuiltIn());
         ASSERT_NE(face, nullptr) << font.Name;
         for (uint32_t code = 0x20; code <= 0xFF; ++code) {
-            if (code < 0x7F || code >= 0xA0)
-                EXPECT_NE(FT_Get_Char_Index(face, code), 0u) << font.Name << " " << Hex(code);
+            if (code >= 0x7F && code < 0xA0)
+                continue;
+            EXPECT_NE(FT_Get_Char_Index(face, code), 0u) << font.Name << " " << Hex(code);
         }
     }
 }
