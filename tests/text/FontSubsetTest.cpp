@@ -85,7 +85,8 @@ std::vector<std::string> StringLiterals(const std::string& src)
         }
         if (src[i] == '"' && i > 0 && src[i - 1] == 'R') {
             const std::size_t open = src.find('(', i);
-            const std::string close = ")" + src.substr(i + 1, open - i - 1) + "\"";
+            std::string close = ")";
+            close.append(src, i + 1, open - i - 1).push_back('"');
             const std::size_t end = src.find(close, open);
             out.push_back(src.substr(open + 1, end - open - 1));
             i = end + close.size();
