@@ -46,4 +46,29 @@ TEST(Icon, HasFourStudsLitFromTheTopLeft)
     EXPECT_EQ(icon.Rgb(31, 31), 0x0055B6u) << "the flat face between the studs";
 }
 
+// A launcher may cut the maskable icon to a circle of four fifths of its
+// width: outside that circle there is nothing but the brick's flat face, and
+// the four studs lie inside it, lit from the top left.
+TEST(Icon, TheMaskableIconKeepsItsStudsInsideTheSafeCircle)
+{
+    const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon-maskable.bmp");
+    ASSERT_EQ(icon.Width, 64);
+    ASSERT_EQ(icon.Pixels.size(), 64u * 64u);
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(icon.At(x, y) >> 24, 0xFFu) << x << "," << y;
+            const double dx = x + 0.5 - 32, dy = y + 0.5 - 32;
+            const bool face = icon.Rgb(x, y) == 0x0055B6u;
+            if (dx * dx + dy * dy > 25.6 * 25.6)
+                ASSERT_TRUE(face) << "outside the safe circle at " << x << "," << y;
+            else
+                inked += !face;
+        }
+    EXPECT_GT(inked, 4 * 100);
+    for (int cy : {20, 43})
+        for (int cx : {20, 43})
+            EXPECT_GT(Luma(icon.Rgb(cx - 5, cy - 5)), Luma(icon.Rgb(cx + 5, cy + 5)) + 30) << cx << "," << cy;
+}
+
 }  // namespace
