@@ -13,8 +13,8 @@
 //                                       (in the PNG's pixels) if one is given
 //   xprobe scaled S FILE                exits 1 unless the screen is the PNG enlarged S times,
 //                                       each pixel an S x S block
-//   xprobe view X Y W H NUM DEN FILE   exits 1 unless the PNG shows the screen's rectangle with
-//                                       each PNG pixel (x, y) the rectangle's pixel
+//   xprobe view X Y W H NUM DEN FILE    exits 1 unless the PNG shows the screen's rectangle,
+//                                       each PNG pixel (x, y) being the rectangle's pixel
 //                                       (x * DEN / NUM, y * DEN / NUM), rounded down and held
 //                                       to the last column and row: nearest neighbour
 //   xprobe close TITLE                  asks the window of that title to close,
