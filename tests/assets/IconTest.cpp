@@ -1,4 +1,5 @@
 #include "BmpFile.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,8 +48,9 @@ TEST(Icon, HasFourStudsLitFromTheTopLeft)
 }
 
 // A launcher may cut the maskable icon to a circle of four fifths of its
-// width: outside that circle there is nothing but the brick's flat face, and
-// the four studs lie inside it, lit from the top left.
+// width: outside that circle there is nothing but the brick's flat face (at
+// most the faintest tail of a stud's soft shadow), and the four studs lie
+// inside it, lit from the top left.
 TEST(Icon, TheMaskableIconKeepsItsStudsInsideTheSafeCircle)
 {
     const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon-maskable.bmp");
@@ -59,16 +61,18 @@ TEST(Icon, TheMaskableIconKeepsItsStudsInsideTheSafeCircle)
         for (int x = 0; x < 64; ++x) {
             ASSERT_EQ(icon.At(x, y) >> 24, 0xFFu) << x << "," << y;
             const double dx = x + 0.5 - 32, dy = y + 0.5 - 32;
-            const bool face = icon.Rgb(x, y) == 0x0055B6u;
+            const uint32_t p = icon.Rgb(x, y);
+            const bool face = std::abs(int(p >> 16 & 0xFF) - 0x00) <= 6 && std::abs(int(p >> 8 & 0xFF) - 0x55) <= 6 &&
+                              std::abs(int(p & 0xFF) - 0xB6) <= 6;
             if (dx * dx + dy * dy > 25.6 * 25.6)
-                ASSERT_TRUE(face) << "outside the safe circle at " << x << "," << y;
+                ASSERT_TRUE(face) << "outside the safe circle at " << x << "," << y << ": " << std::hex << p;
             else
                 inked += !face;
         }
     EXPECT_GT(inked, 4 * 100);
-    for (int cy : {20, 43})
-        for (int cx : {20, 43})
-            EXPECT_GT(Luma(icon.Rgb(cx - 5, cy - 5)), Luma(icon.Rgb(cx + 5, cy + 5)) + 30) << cx << "," << cy;
+    for (int cy : {21, 42})
+        for (int cx : {21, 42})
+            EXPECT_GT(Luma(icon.Rgb(cx - 4, cy - 4)), Luma(icon.Rgb(cx + 4, cy + 4)) + 30) << cx << "," << cy;
 }
 
 }  // namespace

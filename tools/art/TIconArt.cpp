@@ -58,8 +58,8 @@ void TIconArt::DrawMaskable(TBitmap& out)
     look.ShadowOffset = 1.6;
     look.ShadowBlur = 1.2;
     look.RimWidth = 1.8;
-    for (double cy : {20.5, 43.5})
-        for (double cx : {20.5, 43.5})
-            TStud::Draw(icon, cx, cy, 7.5, kBlue, look);
+    for (double cy : {21.5, 42.5})
+        for (double cx : {21.5, 42.5})
+            TStud::Draw(icon, cx, cy, 7.0, kBlue, look);
     icon.CopyTo(out);
 }
