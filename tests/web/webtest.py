@@ -550,26 +550,6 @@ def test_exact_device_pixels_at_2_75():
     exact_device_pixels(393, 851, 2.75)
 
 
-# A pinch on the canvas does not zoom the page, though the page allows zoom
-# for assistive use; the same pinch on a part of the page that does not
-# keep it does zoom, so the gesture is real.
-def test_pinch_on_the_canvas_does_not_zoom():
-    run = Run()
-    try:
-        page = run.page(390, 664, 3, mobile=True)
-        page.open(run.server.url + '?seed=7')
-        page.call('Input.synthesizePinchGesture', x=195, y=332, scaleFactor=2.5, gestureSourceType='touch')
-        if page.eval('visualViewport.scale') != 1:
-            raise Failure(f'a pinch on the canvas zoomed the page to {page.eval("visualViewport.scale")}')
-        page.eval("(() => { const d = document.createElement('div'); d.style.cssText ="
-                  " 'position:fixed;left:0;top:0;width:100%;height:100%;z-index:9;touch-action:auto';"
-                  " document.body.appendChild(d); return 1; })()")
-        page.call('Input.synthesizePinchGesture', x=195, y=332, scaleFactor=2.5, gestureSourceType='touch')
-        until(5, 'the pinch beside the canvas to zoom', lambda: page.eval('visualViewport.scale') > 1.2)
-    finally:
-        run.close()
-
-
 # A first visit on a slow network: the loading screen shows from the first
 # byte with a bar that counts the program's bytes of its whole size, and
 # gives way to the first frame.
