@@ -1,6 +1,8 @@
 """Writes the game's icon (a 32-bit BMP) as the site's PNG icons, each
 logical pixel a square block, so the installed app shows the very picture
-the desktop programs carry. Usage: icons.py ICON.bmp OUTDIR SIZE..."""
+the desktop programs carry. Usage: icons.py ICON.bmp OUTDIR SIZE...; the
+files are named after the BMP: icon.bmp gives icon-192.png and so on."""
+import os
 import struct
 import sys
 import zlib
@@ -41,8 +43,9 @@ def png(size, width, rows):
 
 def main():
     width, rows = read_bmp(sys.argv[1])
+    name = os.path.splitext(os.path.basename(sys.argv[1]))[0]
     for size in map(int, sys.argv[3:]):
-        with open(f'{sys.argv[2]}/icon-{size}.png', 'wb') as f:
+        with open(f'{sys.argv[2]}/{name}-{size}.png', 'wb') as f:
             f.write(png(size, width, rows))
 
 

@@ -5,7 +5,7 @@
 // once the new one is in place, and the next visit uses the new version.
 const VERSION = 'stakora-@VERSION@';
 const FILES = ['./', 'index.html', 'page.js', 'stakora.js', 'stakora.wasm', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png'];
+               'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   // Past the browser's HTTP cache, which may still hold the old files.

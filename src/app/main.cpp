@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
         return 1;
     // A scale that leaves too little room is refused with its own message.
     Application.MinimumScreen = TFormMain::MinimumScreen;
+    Application.MinimumFrames = TFormMain::MinimumFrames;
     if (!Application.Initialize(*backend, options.Scale))
         return 2;
     Application.CreateForm(FormMain);

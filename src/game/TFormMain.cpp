@@ -19,6 +19,11 @@ void NoteDamage(TForm* form, bool decoded, const char* what)
         form->CreateError = std::string("a built-in picture is damaged: ") + what;
 }
 
+// The side panel's "Pause" and "Quit" with their bullets, in the board's
+// pixels, a little taller than the words so that a finger finds them.
+constexpr TRect kPauseHint{252, 418, 338, 458};
+constexpr TRect kQuitHint{338, 418, 399, 458};
+
 std::unique_ptr<TImage> MakeImage(TForm* form, bool visible, std::span<const uint8_t> bmp, const char* what)
 {
     auto image = std::make_unique<TImage>(form);
@@ -162,5 +167,7 @@ TTouchLayout TFormMain::TouchLayout() const
         layout.Plate = Bounds(Board->Left + TBoard::PlateAt.X, Board->Top + TBoard::PlateAt.Y, Board->Msg->Width(),
                               Board->Msg->Height());
     layout.Cell = TBoard::CellSize;
+    layout.Pause = kPauseHint.Offset(Board->Left, Board->Top);
+    layout.Quit = kQuitHint.Offset(Board->Left, Board->Top);
     return layout;
 }

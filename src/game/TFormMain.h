@@ -2,6 +2,7 @@
 #include "TForm.h"
 #include "TFrameShape.h"
 #include "TImage.h"
+#include "TRect.h"
 #include "TScreen.h"
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     // the board sits 31 pixels below the middle, its black frame 5 pixels
     // around it and the shadow frame 5 pixels further right and down.
     static constexpr TScreen MinimumScreen{427, 583};
+    // Where the board in its black frame lies on that screen.
+    static constexpr TRect MinimumFrames{5, 67, 422, 578};
 
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);
@@ -38,7 +41,8 @@ public:
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
     void FormDeactivate(TObject* sender);
     void FormPaint(TObject* sender);
-    // The well, the plate while it shows, and the well's cell.
+    // The well, the plate while it shows, the well's cell, and the panel's
+    // "Pause" and "Quit".
     TTouchLayout TouchLayout() const override;
 };
 

@@ -32,6 +32,7 @@ TApplication Application;
 
 bool TApplication::Initialize(TBackend& backend, int32_t scale)
 {
+    askedScale_ = scale;
     const TScreen physical = backend.PrimaryScreen();
     const int32_t s = scale == 0 ? backend.DefaultScale(physical, MinimumScreen) : scale;
     if (!Fits(physical, s)) {
@@ -40,7 +41,6 @@ bool TApplication::Initialize(TBackend& backend, int32_t scale)
     }
     backend_ = &backend;
     scale_ = s;
-    askedScale_ = scale;
     physical_ = physical;
     Screen = Logical(physical, s);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "TBackend.h"
 #include "TForm.h"
+#include "TRect.h"
 #include "TScreen.h"
 #include <memory>
 
@@ -42,9 +43,14 @@ public:
     bool ScreenChanged();
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
+    // The scale the player asked for, 0 for none; known to the backend from
+    // the start of Initialize.
+    int32_t AskedScale() const { return askedScale_; }
 
-    // The least logical screen the main form can be laid out on.
+    // The least logical screen the main form can be laid out on, and where
+    // the board in its frame lies on it.
     TScreen MinimumScreen;
+    TRect MinimumFrames;
 
 private:
     // Frees the window and the form while the window system is still up,

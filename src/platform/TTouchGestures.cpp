@@ -79,7 +79,18 @@ std::vector<uint16_t> TTouchGestures::Up(int32_t id, TPoint at)
         keys.push_back(vkReturn);
     else if (Contains(layout_.Well, start))
         keys.push_back(vkUp);
+    else if (const uint16_t key = Click(layout_, start))
+        keys.push_back(key);
     return keys;
+}
+
+uint16_t TTouchGestures::Click(const TTouchLayout& layout, TPoint at)
+{
+    if (Contains(layout.Pause, at))
+        return vkP;
+    if (Contains(layout.Quit, at))
+        return vkEscape;
+    return 0;
 }
 
 void TTouchGestures::Cancel() { fingers_.clear(); }

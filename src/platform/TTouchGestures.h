@@ -7,7 +7,8 @@
 // Turns touches into the keys a player without a keyboard would have
 // pressed: a tap on the well turns (Up), a tap on the plate confirms
 // (Return), a sideways swipe moves one column per cell travelled (Left,
-// Right), a swipe down drops (Space) and a tap with two fingers pauses (P).
+// Right), a swipe down drops (Space), a tap with two fingers pauses (P), and
+// a tap on the panel's "Pause" or "Quit" does what P or Esc does.
 // It knows only points in logical pixels, so each window system feeds it
 // its own touch events.
 class TTouchGestures {
@@ -18,6 +19,9 @@ public:
     std::vector<uint16_t> Up(int32_t id, TPoint at);
     // The window system took the touches away: nothing more is sent for them.
     void Cancel();
+    // A click of the mouse at a point: the key of "Pause" or "Quit" under
+    // it, or 0; elsewhere the mouse does nothing.
+    static uint16_t Click(const TTouchLayout& layout, TPoint at);
 
 private:
     struct TFinger {

@@ -5,7 +5,7 @@ execute_process(COMMAND "${ART}" "${OUT}" RESULT_VARIABLE drawn)
 if(NOT drawn EQUAL 0)
   message(FATAL_ERROR "the art program failed: ${drawn}")
 endif()
-foreach(name tiles.bmp title.bmp panel.jpg icon.bmp)
+foreach(name tiles.bmp title.bmp panel.jpg icon.bmp icon-maskable.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${name}" "${ASSETS}/${name}"
                   RESULT_VARIABLE differs)
   if(NOT differs EQUAL 0)

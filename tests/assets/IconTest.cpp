@@ -1,4 +1,5 @@
 #include "BmpFile.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,34 @@ TEST(Icon, HasFourStudsLitFromTheTopLeft)
             EXPECT_GT(upper, lower + 30) << cx << "," << cy;
         }
     EXPECT_EQ(icon.Rgb(31, 31), 0x0055B6u) << "the flat face between the studs";
+}
+
+// A launcher may cut the maskable icon to a circle of four fifths of its
+// width: outside that circle there is nothing but the brick's flat face (at
+// most the faintest tail of a stud's soft shadow), and the four studs lie
+// inside it, lit from the top left.
+TEST(Icon, TheMaskableIconKeepsItsStudsInsideTheSafeCircle)
+{
+    const BmpFile icon = BmpFile::Read(STAKORA_ASSETS_DIR "/icon-maskable.bmp");
+    ASSERT_EQ(icon.Width, 64);
+    ASSERT_EQ(icon.Pixels.size(), 64u * 64u);
+    int inked = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(icon.At(x, y) >> 24, 0xFFu) << x << "," << y;
+            const double dx = x + 0.5 - 32, dy = y + 0.5 - 32;
+            const uint32_t p = icon.Rgb(x, y);
+            const bool face = std::abs(int(p >> 16 & 0xFF) - 0x00) <= 6 && std::abs(int(p >> 8 & 0xFF) - 0x55) <= 6 &&
+                              std::abs(int(p & 0xFF) - 0xB6) <= 6;
+            if (dx * dx + dy * dy > 25.6 * 25.6)
+                ASSERT_TRUE(face) << "outside the safe circle at " << x << "," << y << ": " << std::hex << p;
+            else
+                inked += !face;
+        }
+    EXPECT_GT(inked, 4 * 100);
+    for (int cy : {21, 42})
+        for (int cx : {21, 42})
+            EXPECT_GT(Luma(icon.Rgb(cx - 4, cy - 4)), Luma(icon.Rgb(cx + 4, cy + 4)) + 30) << cx << "," << cy;
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 //                                       (in the PNG's pixels) if one is given
 //   xprobe scaled S FILE                exits 1 unless the screen is the PNG enlarged S times,
 //                                       each pixel an S x S block
+//   xprobe view X Y W H NUM DEN FILE    exits 1 unless the PNG shows the screen's rectangle,
+//                                       each PNG pixel (x, y) being the rectangle's pixel
+//                                       (x * DEN / NUM, y * DEN / NUM), rounded down and held
+//                                       to the last column and row: nearest neighbour
 //   xprobe close TITLE                  asks the window of that title to close,
 //                                       as a window manager's close button does
 //   xprobe focus TITLE|none|root        gives the keyboard focus to the window of that
@@ -22,6 +26,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -163,6 +168,24 @@ int ScaledDifferences(const Shot& screen, int left, int top, const Shot& picture
     return bad;
 }
 
+// Counts the picture's pixels that differ from the screen's rectangle shown
+// at NUM/DEN by nearest neighbour; says where the first differ.
+int ViewDifferences(const Shot& rect, const Shot& picture, long num, long den)
+{
+    int bad = 0;
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const int rx = int(std::min<long>(x * den / num, rect.Width - 1));
+            const int ry = int(std::min<long>(y * den / num, rect.Height - 1));
+            const uint32_t want = rect.At(rx, ry), got = picture.At(x, y);
+            if (want != got && ++bad <= 5)
+                std::printf("picture (%d,%d) %06X, screen (%d,%d) %06X\n", x, y, got, rx, ry, want);
+        }
+    if (bad)
+        std::printf("%d pixels differ\n", bad);
+    return bad;
+}
+
 Window FindWindow(Display* d, const char* title)
 {
     Window root = 0, parent = 0, found = 0;
@@ -259,7 +282,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: xprobe get X Y... | expect X Y RRGGBB... | wait MS X Y RRGGBB... | waitnot MS X Y RRGGBB...\n"
                          "       | cols X Y W H RRGGBB | png FILE | same FILE [X Y W H] | within X Y FILE [X Y W H]\n"
-                         "       | scaled S FILE | close TITLE\n"
+                         "       | scaled S FILE | view X Y W H NUM DEN FILE | close TITLE\n"
                          "       | focus TITLE|none|root\n");
     return 2;
 }
@@ -353,6 +376,18 @@ int main(int argc, char** argv)
             rc = 1;
         } else {
             rc = s.Width > 0 && !ScaledDifferences(s, 0, 0, picture, scale, 0, 0, 0, 0) ? 0 : 1;
+        }
+    } else if (cmd == "view" && argc == 9) {
+        Shot picture;
+        const long num = std::atol(argv[6]), den = std::atol(argv[7]);
+        if (num < 1 || den < 1 || !ReadPng(argv[8], picture)) {
+            std::printf("cannot read %s at %s/%s\n", argv[8], argv[6], argv[7]);
+            rc = 1;
+        } else {
+            rc = Grab(d, s, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])) &&
+                         !ViewDifferences(s, picture, num, den)
+                     ? 0
+                     : 1;
         }
     } else if (cmd == "png" && argc == 3) {
         rc = Grab(d, s) && WritePng(s, argv[2]) ? 0 : 1;

@@ -2,6 +2,7 @@
 #include "TBoard.h"
 #include "TFormMain.h"
 #include "TScreen.h"
+#include "TTouchGestures.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -54,6 +55,17 @@ TEST_F(FormLayoutTest, TheMinimumScreenJustHoldsBothFrames)
     EXPECT_FALSE(fits({least.Width, least.Height - 1}));
 }
 
+// A small screen's view is chosen round the frames where the form puts them.
+TEST_F(FormLayoutTest, TheMinimumFramesAreTheBlackFrameOnTheMinimumScreen)
+{
+    const auto form = LaidOut(TFormMain::MinimumScreen);
+    const TFrameShape& main = *form->ShapeMain;
+    EXPECT_EQ(TFormMain::MinimumFrames, Bounds(main.Left, main.Top, main.Width, main.Height));
+    EXPECT_EQ(TFormMain::MinimumFrames, (TRect{form->Board->Left - 5, form->Board->Top - 5,
+                                               form->Board->Left + form->Board->Width + 5,
+                                               form->Board->Top + form->Board->Height + 5}));
+}
+
 // Touches find the well and the plate where they are painted: the plate's
 // rectangle holds the plate's own pixels, and it is gone once the game runs.
 TEST_F(FormLayoutTest, TheTouchLayoutIsWhereTheWellAndThePlateArePainted)
@@ -74,6 +86,44 @@ TEST_F(FormLayoutTest, TheTouchLayoutIsWhereTheWellAndThePlateArePainted)
     layout = form->TouchLayout();
     EXPECT_TRUE(layout.Plate.IsEmpty());
     EXPECT_EQ(layout.Well, (TRect{309, 165, 560, 666}));
+}
+
+// The panel's "Pause" and "Quit" look like buttons: a tap on each does what
+// P and Esc do, and they lie over their words in the panel's picture.
+TEST_F(FormLayoutTest, TapsOnPauseAndQuitPauseAndEndTheGame)
+{
+    const auto form = LaidOut({1024, 768});
+    form->DoShow();
+    const TBoard& board = *form->Board;
+    auto tap = [&form](const TRect& r) {
+        TTouchGestures gestures;
+        const TPoint at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        gestures.Down(1, at, form->TouchLayout());
+        const std::vector<uint16_t> keys = gestures.Up(1, at);
+        for (uint16_t key : keys)
+            form->KeyDown(key, 0);
+        return keys;
+    };
+    TTouchLayout layout = form->TouchLayout();
+    // The words "Pause" and "Quit" where the panel's picture has them.
+    const TRect pauseWord = TRect{269, 430, 323, 444}.Offset(board.Left, board.Top);
+    const TRect quitWord = TRect{352, 429, 392, 447}.Offset(board.Left, board.Top);
+    EXPECT_EQ(layout.Pause.Intersect(pauseWord), pauseWord);
+    EXPECT_EQ(layout.Quit.Intersect(quitWord), quitWord);
+    EXPECT_TRUE(layout.Pause.Intersect(layout.Quit).IsEmpty());
+    EXPECT_TRUE(layout.Pause.Intersect(layout.Well).IsEmpty());
+    EXPECT_LE(layout.Quit.Right, board.Left + board.Width);
+
+    form->KeyDown(vkReturn, 0);
+    ASSERT_FALSE(board.MsgVisible);
+    EXPECT_EQ(tap(layout.Pause), std::vector<uint16_t>{vkP});
+    EXPECT_TRUE(board.MsgVisible);
+    EXPECT_EQ(board.Msg->Text, " Paused");
+    form->KeyDown(vkReturn, 0);
+    ASSERT_FALSE(board.MsgVisible);
+    EXPECT_EQ(tap(layout.Quit), std::vector<uint16_t>{vkEscape});
+    EXPECT_TRUE(board.MsgVisible);
+    EXPECT_EQ(board.Msg->Text, "Game Over");
 }
 
 }  // namespace

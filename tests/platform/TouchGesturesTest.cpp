@@ -7,8 +7,9 @@
 
 namespace {
 
-// A well of 10 by 20 cells of 25 pixels at (100, 100), the plate over its middle.
-const TTouchLayout kLayout{{100, 100, 351, 601}, {110, 260, 310, 360}, 25};
+// A well of 10 by 20 cells of 25 pixels at (100, 100), the plate over its
+// middle, "Pause" and "Quit" in the panel beside it.
+const TTouchLayout kLayout{{100, 100, 351, 601}, {110, 260, 310, 360}, 25, {352, 518, 438, 558}, {438, 518, 499, 558}};
 
 struct TStep {
     char Kind;  // d: down, m: move, u: up, c: cancel
@@ -58,7 +59,13 @@ const std::vector<TCase> kCases = {
      {vkUp}},
     {"an unknown finger's end", {{'u', 7, 200, 150}}, {}},
     {"where no plate shows a tap there turns", {{'d', 1, 200, 300}, {'u', 1, 200, 300}}, {vkUp},
-     TTouchLayout{kLayout.Well, {}, 25}},
+     TTouchLayout{kLayout.Well, {}, 25, {}, {}}},
+    {"a tap on Pause pauses", {{'d', 1, 360, 530}, {'u', 1, 361, 531}}, {vkP}},
+    {"a tap on Quit ends the game", {{'d', 1, 440, 550}, {'u', 1, 440, 550}}, {vkEscape}},
+    {"beside Quit is nothing", {{'d', 1, 499, 550}, {'u', 1, 499, 550}}, {}},
+    {"a finger that wanders on Pause is no tap", {{'d', 1, 360, 530}, {'m', 1, 375, 530}, {'u', 1, 375, 530}}, {}},
+    {"two fingers on Quit pause", {{'d', 1, 440, 550}, {'d', 2, 460, 550}, {'u', 1, 440, 550}, {'u', 2, 460, 550}},
+     {vkP}},
     {"a form with nothing to touch", {{'d', 1, 200, 150}, {'m', 1, 300, 150}, {'u', 1, 300, 300}}, {}, TTouchLayout{}},
 };
 
@@ -91,5 +98,17 @@ std::string CaseName(const testing::TestParamInfo<TCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TouchGestures, testing::ValuesIn(kCases), CaseName);
+
+TEST(TouchGesturesClick, AClickTakesOnlyPauseAndQuit)
+{
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {352, 518}), vkP);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {437, 557}), vkP);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {438, 518}), vkEscape);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {498, 557}), vkEscape);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {499, 530}), 0);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {400, 517}), 0);
+    EXPECT_EQ(TTouchGestures::Click(kLayout, {200, 300}), 0);
+    EXPECT_EQ(TTouchGestures::Click(TTouchLayout{}, {400, 530}), 0);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@ same seed and keys must give the same pixels. Each test starts its own
 server, browser and X server and stops them.
 
 Usage: webtest.py SITE LINUX_GAME XPROBE [TEST...]"""
+import math
 import os
 import shutil
 import subprocess
@@ -79,8 +80,12 @@ class Run:
         self.pages = []
         self.linux = None
 
-    def page(self, width=1024, height=768, ratio=1):
-        p = self.browser.page(width, height, ratio)
+    def page(self, width=1024, height=768, ratio=1, mobile=False, fresh=False):
+        p = self.browser.page(width, height, ratio, fresh=fresh)
+        if mobile:
+            p.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                   mobile=True)
+            p.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
         self.pages.append(p)
         return p
 
@@ -309,6 +314,92 @@ def test_touch_script_ratio_2():
     touch_script(1024, 768, 2, 1)
 
 
+# "Pause" and "Quit" in the side panel: a tap or a click does what P and Esc
+# do, with the same plates as the Linux program given those keys.
+def test_pause_and_quit_in_the_panel():
+    run = Run()
+    try:
+        page = run.page()
+        page.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        page.open(run.server.url + '?seed=7')
+        touches = Touches(page, 1024, 768, 1, 1)
+        run.linux = Linux(1024, 768, '--seed', '7')
+        run.linux.started(1024, 768)
+        # The words lie at 269..323 and 352..392 across, 429..447 down, in the board.
+        pause, quit_ = (296, 438), (372, 438)
+        page.key('Return')
+        x, y = touches.css(*pause)
+        for kind in ('mousePressed', 'mouseReleased'):
+            page.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+        png = shot('panel-paused')
+        page.png(png)
+        run.linux.key('Return', 'p', delay=0)
+        run.linux.same(png, 5)
+        plate(touches)
+        touches.tap(*quit_)
+        png = shot('panel-quit')
+        page.png(png)
+        run.linux.key('Return', 'Escape', delay=0)
+        run.linux.same(png, 5)
+        # A tap on Pause of the ended game does nothing, as P does not.
+        touches.tap(*pause)
+        again = shot('panel-quit-again')
+        page.png(again)
+        run.linux.same(again, 5)
+    finally:
+        run.close()
+
+
+# The screen is kept on while a game runs and let go when it pauses, ends
+# or hides. The page asks through the browser's Screen Wake Lock API, which
+# is watched here in place of a screen that could dim.
+WAKE_LOCK_WATCH = """
+(() => {
+  const calls = window.wakeCalls = [];
+  const wakeLock = {
+    request: (type) => {
+      calls.push('request ' + type);
+      const listeners = [];
+      const sentinel = { released: false, type,
+        addEventListener: (name, f) => listeners.push(f),
+        release: () => { calls.push('release'); sentinel.released = true; listeners.forEach((f) => f()); return Promise.resolve(); } };
+      return Promise.resolve(sentinel);
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'wakeLock', { get: () => wakeLock, configurable: true });
+})();
+"""
+
+
+def test_wake_lock_while_playing():
+    run = Run()
+    try:
+        page = run.page()
+        page.call('Page.addScriptToEvaluateOnNewDocument', source=WAKE_LOCK_WATCH)
+        page.open(run.server.url + '?seed=7')
+        calls = lambda: page.eval('wakeCalls.slice()')
+        if calls():
+            raise Failure(f'the start plate keeps the screen on: {calls()}')
+        steps = [('Return', ['request screen']), ('p', ['request screen', 'release']),
+                 ('Return', ['request screen', 'release', 'request screen']),
+                 ('Escape', ['request screen', 'release', 'request screen', 'release'])]
+        for key, want in steps:
+            page.key(key)
+            until(5, f'{want} after {key}', lambda: calls() == want)
+        # Hidden behind another tab, the game pauses and lets the screen go.
+        for _ in range(3):
+            if len(calls()) == 5:
+                break
+            page.key('Return')
+            time.sleep(0.5)
+        until(5, 'the lock for a new game', lambda: calls()[4:] == ['request screen'])
+        other = run.page()
+        run.browser.call('Target.activateTarget', targetId=other.target)
+        until(10, 'the lock to go with the page hidden', lambda: calls()[-1] == 'release')
+    finally:
+        run.close()
+
+
 # The viewport changes size during a paused game, as when a window is
 # resized or a phone turns: the page must show what the Linux program shows
 # on a screen of the new size given the same keys, which is a fresh start's
@@ -369,6 +460,243 @@ def test_resize_below_the_asked_scale():
         run.linux.key(*keys[:-2])
         run.linux.key(*keys[-2:], delay=0)
         run.linux.same(png, 5)
+    finally:
+        run.close()
+
+
+# A phone's viewport: the frames fill the width upright and the height
+# sideways. Worked out here from the game's frames on its least screen
+# (427 x 583, the black frame at 5, 67 to 422, 578) independently of the
+# program: a whole scale where that already fills nine tenths, otherwise
+# Num device pixels for Den logical ones.
+LEAST = (427, 583)
+FRAMES = (5, 67, 422, 578)
+
+
+def phone_fit(pw, ph):
+    s = 1
+    while pw // (s + 1) >= LEAST[0] and ph // (s + 1) >= LEAST[1]:
+        s += 1
+    fw, fh = FRAMES[2] - FRAMES[0], FRAMES[3] - FRAMES[1]
+    big = fw * s * 10 >= pw * 9 if ph >= pw else fh * s * 10 >= ph * 9
+    if pw // s >= LEAST[0] and ph // s >= LEAST[1] and big:
+        return (pw // s, ph // s), (0, 0, pw // s, ph // s), s, 1
+    kept = (0, FRAMES[1] - 5, LEAST[0], LEAST[1])
+    kw, kh = kept[2] - kept[0], kept[3] - kept[1]
+    if pw * kh <= ph * kw:
+        shown = ph * kw // pw
+        if shown >= LEAST[1]:
+            return (kw, shown), (0, 0, kw, shown), pw, kw
+        return (kw, LEAST[1]), (0, LEAST[1] - shown, kw, LEAST[1]), pw, kw
+    wide = pw * kh // ph
+    return (wide, LEAST[1]), (0, kept[1], wide, kept[3]), ph, kh
+
+
+def device(css, ratio):
+    """The whole device pixels inside a CSS length, as the page takes them."""
+    return int(css * ratio + 1e-4)
+
+
+def compare_phone(width, height, ratio, insets=None):
+    """The start-up screen on a phone's viewport against the Linux program's
+    on the logical screen, shown by the same nearest-neighbour scaling; with
+    insets (top, right, bottom, left) the game keeps to the safe area."""
+    run = Run()
+    try:
+        page = run.page(width, height, ratio, mobile=True)
+        top, right, bottom, left = insets or (0, 0, 0, 0)
+        if insets:
+            page.call('Emulation.setSafeAreaInsetsOverride',
+                      insets={'top': top, 'right': right, 'bottom': bottom, 'left': left})
+        page.open(run.server.url + '?seed=7')
+        x0, y0 = math.ceil(left * ratio - 1e-4), math.ceil(top * ratio - 1e-4)
+        pw, ph = device(width - right, ratio) - x0, device(height - bottom, ratio) - y0
+        got = page.eval("(() => { const c = document.getElementById('screen'), r = c.getBoundingClientRect();"
+                        " return [innerWidth, innerHeight, c.width, c.height, r.left, r.top, r.width, r.height,"
+                        " document.documentElement.scrollWidth, document.documentElement.scrollHeight,"
+                        " visualViewport.scale]; })()")
+        if got[:4] != [width, height, pw, ph] or got[8:] != [width, height, 1]:
+            raise Failure(f'viewport, canvas, scroll size and zoom {got}, want {[width, height, pw, ph]}')
+        # The canvas's box is its pixels over the ratio, from a whole device pixel.
+        for have, want in zip(got[4:8], (x0, y0, pw, ph)):
+            if abs(have * ratio - want) > 0.05:
+                raise Failure(f'canvas box {got[4:8]} at ratio {ratio}, want {x0, y0, pw, ph} device pixels')
+        (lw, lh), (sx, sy, sr, sb), num, den = phone_fit(pw, ph)
+        upright = ph >= pw
+        framed = (FRAMES[2] - FRAMES[0] if upright else FRAMES[3] - FRAMES[1]) * num / den
+        if framed < 0.9 * (width if upright else height) * ratio and not insets:
+            raise Failure(f'the board in its frame is {framed:.0f} device pixels of {pw} x {ph}')
+        png = shot(f'phone-{width}x{height}x{ratio}' + ('-insets' if insets else ''))
+        page.png(png)
+        run.linux = Linux(lw, lh, '--seed', '7')
+        run.linux.started(lw, lh)
+        probe = [PROBE, 'view', str(sx), str(sy), str(sr - sx), str(sb - sy), str(num), str(den), png]
+        got = subprocess.run(probe, env=run.linux.env, stdout=subprocess.PIPE, text=True)
+        if got.returncode:
+            mine = png.replace('.png', '-linux.png')
+            subprocess.run([PROBE, 'png', mine], env=run.linux.env)
+            raise Failure(f'the page ({png}) does not show the Linux program ({mine}) at {num}/{den}:\n{got.stdout}')
+        return page
+    finally:
+        run.close()
+
+
+def test_phone_upright_in_a_tab():
+    compare_phone(390, 664, 3)
+
+
+def test_phone_sideways_in_a_tab():
+    compare_phone(844, 340, 3)
+
+
+def test_phone_at_a_fractional_ratio():
+    compare_phone(412, 915, 2.625)
+
+
+# Notches and the home indicator: the canvas keeps to the safe area.
+def test_phone_sideways_with_a_notch():
+    compare_phone(844, 390, 3, insets=(0, 47, 21, 47))
+
+
+# The canvas's pixels reach the screen one for one at a fractional ratio: the
+# page's own rendering, captured as the screen shows it, equals the canvas in
+# every pixel, so no row or column is dropped or doubled.
+def exact_device_pixels(width, height, ratio):
+    run = Run()
+    try:
+        page = run.page(width, height, ratio, mobile=True)
+        page.open(run.server.url + '?seed=7')
+        w, h = device(width, ratio), device(height, ratio)
+        shot_png = page.call('Page.captureScreenshot', format='png', fromSurface=True)['data']
+        got = page.eval("""(async () => {
+            const img = new Image();
+            img.src = 'data:image/png;base64,%s';
+            await img.decode();
+            const c = document.createElement('canvas');
+            c.width = img.naturalWidth;
+            c.height = img.naturalHeight;
+            const x = c.getContext('2d');
+            x.drawImage(img, 0, 0);
+            const screen = document.getElementById('screen');
+            const w = screen.width, h = screen.height;
+            if (img.naturalWidth < w || img.naturalHeight < h)
+                return [screen.width, screen.height, img.naturalWidth, img.naturalHeight, -1, ''];
+            const a = x.getImageData(0, 0, w, h).data;
+            const b = screen.getContext('2d').getImageData(0, 0, w, h).data;
+            let bad = 0, first = '';
+            for (let i = 0; i < a.length; i += 4)
+                if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
+                    if (!bad++)
+                        first = ((i / 4) %% w) + ',' + Math.floor(i / 4 / w);
+                }
+            return [w, h, img.naturalWidth, img.naturalHeight, bad, first];
+        })()""" % shot_png)
+        if got[:2] != [w, h]:
+            raise Failure(f'canvas {got[:2]}, want {w} x {h}')
+        if got[4] != 0:
+            raise Failure(f'the screen differs from the canvas in {got[4]} pixels, first at {got[5]} '
+                          f'(screen shot {got[2]} x {got[3]})')
+    finally:
+        run.close()
+
+
+def test_exact_device_pixels_at_2_625():
+    exact_device_pixels(412, 915, 2.625)
+
+
+def test_exact_device_pixels_at_2_75():
+    exact_device_pixels(393, 851, 2.75)
+
+
+# A first visit on a slow network: the loading screen shows from the first
+# byte with a bar that counts the program's bytes of its whole size, and
+# gives way to the first frame.
+def test_loading_screen_counts_the_download():
+    whole = os.path.getsize(os.path.join(SITE, 'stakora.wasm'))
+    run = Run()
+    try:
+        page = run.page(fresh=True)
+        page.call('Network.enable')
+        # 1.6 Mbit/s with 150 ms of latency.
+        page.call('Network.emulateNetworkConditions', offline=False, latency=150, downloadThroughput=200000,
+                  uploadThroughput=100000)
+        page.open(run.server.url + '?seed=7', frame=False)
+        state = ("(() => { const l = document.getElementById('loading'), p = l && l.querySelector('progress');"
+                 " return l && p ? [l.hidden, getComputedStyle(l).display, p.value, p.max,"
+                 " (window.Module && Module.stakoraPage && Module.stakoraPage.presents) || 0] : null; })()")
+        seen = []
+
+        def midway():
+            got = page.eval(state)
+            if got:
+                seen.append(got)
+            return got and not got[0] and got[1] != 'none' and 0 < got[2] < got[3] and not got[4]
+        until(60, 'the bar part of the way', midway)
+        got = seen[-1]
+        if got[3] != whole:
+            raise Failure(f'the bar counts of {got[3]} bytes, the program has {whole}')
+        page.wait_frame()
+        until(10, 'the loading screen to go', lambda: page.eval(state)[1] == 'none')
+        if page.message():
+            raise Failure(f'the page says "{page.message()}" over the game')
+    finally:
+        run.close()
+
+
+# A download that stops says so in words and offers to try again, which
+# then starts the game.
+def test_stalled_load_says_so_and_retries():
+    run = Run()
+    try:
+        page = run.page(fresh=True)
+        page.call('Fetch.enable', patterns=[{'urlPattern': '*stakora.wasm*', 'requestStage': 'Request'}])
+        page.open(run.server.url + '?seed=7', frame=False)
+        text = until(40, 'a message on the page', page.message)
+        if 'stalled' not in text:
+            raise Failure(f'the page says "{text}"')
+        if page.eval("document.getElementById('retry').hidden"):
+            raise Failure('no button to try again')
+        page.call('Fetch.disable')
+        page.eval("document.getElementById('retry').click(), 1")
+        page.wait_frame()
+        if page.message() or not page.eval("document.getElementById('retry').hidden"):
+            raise Failure(f'after the retry the page still says "{page.message()}"')
+    finally:
+        run.close(errors_allowed=True)
+
+
+# What a store or an audit looks for: a manifest with an id and a maskable
+# icon, a description, a canvas with a name, and zoom left to the reader.
+def test_what_an_audit_looks_for():
+    run = Run()
+    try:
+        page = run.page()
+        page.open(run.server.url + '?seed=7')
+        got = page.call('Page.getAppManifest')
+        if got.get('errors'):
+            raise Failure(f'the manifest has errors: {got["errors"]}')
+        found = page.eval("""(async () => {
+            const m = await (await fetch('manifest.webmanifest')).json();
+            const maskable = m.icons.filter((i) => (i.purpose || '').split(' ').includes('maskable'));
+            const sizes = await Promise.all(maskable.map(async (i) => {
+                const img = new Image();
+                img.src = i.src;
+                await img.decode();
+                return i.sizes + ' ' + img.naturalWidth + 'x' + img.naturalHeight;
+            }));
+            const meta = (n) => (document.querySelector('meta[name=' + n + ']') || {}).content || '';
+            const canvas = document.getElementById('screen');
+            return { id: m.id, maskable: sizes, description: meta('description'), viewport: meta('viewport'),
+                     name: canvas.getAttribute('aria-label') || '', role: canvas.getAttribute('role') || '' };
+        })()""")
+        if found['id'] != './' or found['maskable'] != ['512x512 512x512']:
+            raise Failure(f'manifest id {found["id"]}, maskable icons {found["maskable"]}')
+        if len(found['description']) < 40 or 'puzzle' not in found['description']:
+            raise Failure(f'meta description "{found["description"]}"')
+        if 'user-scalable' in found['viewport'] or 'maximum-scale' in found['viewport']:
+            raise Failure(f'the viewport keeps the reader from zooming: {found["viewport"]}')
+        if found['role'] != 'img' or 'Stakora' not in found['name']:
+            raise Failure(f'the canvas is a "{found["role"]}" named "{found["name"]}"')
     finally:
         run.close()
 
@@ -471,6 +799,8 @@ def test_missing_wasm_message():
         text = until(20, 'a message on the page', page.message)
         if 'could not start' not in text:
             raise Failure(f'the page says "{text}"')
+        if page.eval("document.getElementById('retry').hidden"):
+            raise Failure('no button to try again')
     finally:
         # The browser itself reports the missing file.
         run.close(errors_allowed=True)

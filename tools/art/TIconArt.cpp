@@ -27,19 +27,39 @@ void DrawEdges(TRaster& icon)
         }
 }
 
+TStudLook IconStud()
+{
+    TStudLook look;
+    look.ShadowOffset = 2.2;
+    look.ShadowBlur = 1.8;
+    look.ShadowStrength = 0.5;
+    look.RimWidth = 2.4;
+    return look;
+}
+
 }  // namespace
 
 void TIconArt::Draw(TBitmap& out)
 {
     TRaster icon(kSize, kSize, kBlue);
     DrawEdges(icon);
-    TStudLook look;
-    look.ShadowOffset = 2.2;
-    look.ShadowBlur = 1.8;
-    look.ShadowStrength = 0.5;
-    look.RimWidth = 2.4;
     for (double cy : {17.0, 46.0})
         for (double cx : {17.5, 46.5})
-            TStud::Draw(icon, cx, cy, 10.5, kBlue, look);
+            TStud::Draw(icon, cx, cy, 10.5, kBlue, IconStud());
+    icon.CopyTo(out);
+}
+
+void TIconArt::DrawMaskable(TBitmap& out)
+{
+    // The launcher's shape cuts off the rims, so there are none; the studs
+    // and their shadows stay inside a circle of radius 25.6 round the middle.
+    TRaster icon(kSize, kSize, kBlue);
+    TStudLook look = IconStud();
+    look.ShadowOffset = 1.6;
+    look.ShadowBlur = 1.2;
+    look.RimWidth = 1.8;
+    for (double cy : {21.5, 42.5})
+        for (double cx : {21.5, 42.5})
+            TStud::Draw(icon, cx, cy, 7.0, kBlue, look);
     icon.CopyTo(out);
 }

@@ -6,4 +6,8 @@ class TBitmap;
 class TIconArt {
 public:
     static void Draw(TBitmap& out);
+    // The same brick for a launcher that cuts icons to its own shape, a
+    // circle at the least: the face fills the whole square and the studs
+    // lie within the middle circle of four fifths of its width.
+    static void DrawMaskable(TBitmap& out);
 };

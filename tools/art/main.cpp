@@ -1,4 +1,4 @@
-// Draws the game's four pictures into the folder given on the command line.
+// Draws the game's four pictures and the web page's maskable icon into the folder given on the command line.
 // The output depends on nothing but this program and the fonts, so running it
 // again gives the same bytes.
 #include "TBitmap.h"
@@ -45,6 +45,8 @@ int main(int argc, char** argv)
         Save(folder + "/panel.jpg", TJpegWriter::NearlyLossless(picture));
         TIconArt::Draw(picture);
         Save(folder + "/icon.bmp", TBmpWriter::Opaque32(picture));
+        TIconArt::DrawMaskable(picture);
+        Save(folder + "/icon-maskable.bmp", TBmpWriter::Opaque32(picture));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stakora-art: %s\n", e.what());
         return 1;

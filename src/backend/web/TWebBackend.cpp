@@ -3,9 +3,9 @@
 #include "TApplication.h"
 #include "TForm.h"
 #include "TWebWindowHost.h"
+#include "WakeLock.h"
 #include "WebKeyMap.h"
 #include "WebViewport.h"
-#include <cmath>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
@@ -20,13 +20,21 @@ constexpr TScreen kDesktop{1024, 768};
 
 }  // namespace
 
-TScreen TWebBackend::PrimaryScreen() { return DeviceViewport(); }
+TScreen TWebBackend::PrimaryScreen()
+{
+    // Where the page shows the game at a ratio of its own, the form lays
+    // itself out on the logical screen as on a screen of that size.
+    const TWebViewport viewport = MeasureViewport();
+    if (const auto fit = PhoneFit(viewport))
+        return fit->Logical;
+    return {viewport.Device.Width(), viewport.Device.Height()};
+}
 
 int32_t TWebBackend::DefaultScale(TScreen physical, TScreen minimum) const
 {
     // On a phone or a small tablet the desktop rule would leave the well a
     // speck; there the game is as large as its frames allow.
-    const TScreen css = CssViewport();
+    const TScreen css = MeasureViewport().Css;
     if (css.Width >= kDesktop.Width && css.Height >= kDesktop.Height)
         return TBackend::DefaultScale(physical, minimum);
     int32_t s = 1;
@@ -38,7 +46,9 @@ int32_t TWebBackend::DefaultScale(TScreen physical, TScreen minimum) const
 std::unique_ptr<TWindowHost> TWebBackend::CreateWindow(TForm&, int32_t scale)
 {
     // Whatever the form's style, the page shows the whole viewport.
-    return std::make_unique<TWebWindowHost>(PrimaryScreen(), scale);
+    auto host = std::make_unique<TWebWindowHost>(scale);
+    host_ = host.get();
+    return host;
 }
 
 bool TWebBackend::Run(TForm& form, TWindowHost&)
@@ -51,6 +61,7 @@ bool TWebBackend::Run(TForm& form, TWindowHost&)
     emscripten_set_touchmove_callback("#screen", this, false, OnTouch);
     emscripten_set_touchend_callback("#screen", this, false, OnTouch);
     emscripten_set_touchcancel_callback("#screen", this, false, OnTouch);
+    emscripten_set_click_callback("#screen", this, false, OnClick);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnBlur);
     emscripten_set_visibilitychange_callback(this, false, OnVisibility);
@@ -82,14 +93,12 @@ int TWebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
         b.gestures_.Cancel();
         return true;
     }
-    // From CSS pixels on the canvas to device pixels, then to the form's.
-    const double toLogical = emscripten_get_device_pixel_ratio() / Application.Scale();
     std::vector<uint16_t> keys;
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged)
             continue;
-        const TPoint at{int32_t(std::floor(t.targetX * toLogical)), int32_t(std::floor(t.targetY * toLogical))};
+        const TPoint at = b.host_->ToLogical(t.targetX, t.targetY);
         std::vector<uint16_t> sent;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
             sent = b.gestures_.Down(t.identifier, at, b.form_->TouchLayout());
@@ -107,10 +116,27 @@ int TWebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
     return true;
 }
 
+int TWebBackend::OnClick(int, const EmscriptenMouseEvent* e, void* self)
+{
+    auto& b = *static_cast<TWebBackend*>(self);
+    const uint16_t key = TTouchGestures::Click(b.form_->TouchLayout(), b.host_->ToLogical(e->targetX, e->targetY));
+    if (!key)
+        return false;
+    b.Pass([&] { b.form_->KeyDown(key, 0); });
+    return true;
+}
+
 int TWebBackend::OnResize(int, const EmscriptenUiEvent*, void* self)
 {
     auto& b = *static_cast<TWebBackend*>(self);
-    b.Pass([] { Application.ScreenChanged(); });
+    b.Pass([&] {
+        // The logical screen may stay as it was while the canvas must follow
+        // the viewport, as when only the ratio or the safe area changed.
+        if (!Application.ScreenChanged() && b.host_ && b.host_->Follow()) {
+            b.form_->PaintAll();
+            b.form_->Present({0, 0, b.form_->Width, b.form_->Height});
+        }
+    });
     return false;
 }
 
@@ -147,4 +173,7 @@ void TWebBackend::Pass(const std::function<void()>& deliver)
     if (timeout_)
         emscripten_clear_timeout(timeout_);
     timeout_ = sleep == kSleepUntilEvent ? 0 : emscripten_set_timeout(OnTimeout, sleep, this);
+    // The fall timer is armed exactly while a game runs: paused, ended or
+    // behind another tab, the game is stopped and the screen may dim.
+    KeepScreenOn(sleep != kSleepUntilEvent);
 }

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 
+class TWebWindowHost;
 struct EmscriptenKeyboardEvent;
 struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
 struct EmscriptenUiEvent;
 struct EmscriptenFocusEvent;
 struct EmscriptenVisibilityChangeEvent;
@@ -27,6 +29,7 @@ public:
 private:
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
     static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    static int OnClick(int type, const EmscriptenMouseEvent* e, void* self);
     static int OnResize(int type, const EmscriptenUiEvent* e, void* self);
     static int OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
@@ -37,6 +40,8 @@ private:
     void Pass(const std::function<void()>& deliver);
 
     TForm* form_ = nullptr;
+    // The window it made, which the application owns.
+    TWebWindowHost* host_ = nullptr;
     long timeout_ = 0;
     TTouchGestures gestures_;
     std::unique_ptr<TWebPads> pads_;

@@ -1,5 +1,6 @@
 #include "TWebWindowHost.h"
 #include "WebViewport.h"
+#include <cmath>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -28,26 +29,58 @@ EM_JS(void, SetPageTitle, (const char* title), { document.title = UTF8ToString(t
 
 }  // namespace
 
-TWebWindowHost::TWebWindowHost(TScreen physical, int32_t scale) : pixels_(scale) { Cover(physical); }
+TWebWindowHost::TWebWindowHost(int32_t scale) : scale_(scale), pixels_(scale) { Cover(MeasureViewport()); }
 
-void TWebWindowHost::Cover(TScreen physical)
+void TWebWindowHost::Cover(const TWebViewport& viewport)
 {
-    pixels_.SetSize(physical.Width, physical.Height);
-    emscripten_set_canvas_element_size("#screen", physical.Width, physical.Height);
+    viewport_ = viewport;
+    const std::optional<TSmallScreenFit> fit = scale_ == 1 ? PhoneFit(viewport) : std::nullopt;
+    const TRect& device = viewport.Device;
+    fractional_ = fit.has_value();
+    if (fractional_) {
+        pixels_.SetSize(0, 0);
+        logical_.SetSize(fit->Logical.Width, fit->Logical.Height);
+        physical_.SetSize(device.Width(), device.Height());
+        view_ = fit->View;
+    } else {
+        logical_.SetSize(0, 0);
+        physical_.SetSize(0, 0);
+        pixels_.SetScale(scale_);
+        pixels_.SetSize(device.Width(), device.Height());
+    }
+    PlaceCanvas(device, viewport.Ratio);
 }
 
 void TWebWindowHost::Reshape(const TForm&, int32_t scale)
 {
-    pixels_.SetScale(scale);
-    Cover(DeviceViewport());
+    scale_ = scale;
+    Cover(MeasureViewport());
+}
+
+bool TWebWindowHost::Follow()
+{
+    const TWebViewport now = MeasureViewport();
+    if (now.Device == viewport_.Device && now.Ratio == viewport_.Ratio)
+        return false;
+    Cover(now);
+    return true;
+}
+
+TPoint TWebWindowHost::ToLogical(double x, double y) const
+{
+    // From CSS pixels on the canvas to device pixels, then to the form's.
+    const double dx = x * viewport_.Ratio, dy = y * viewport_.Ratio;
+    if (fractional_)
+        return view_.ToLogical(dx, dy);
+    return {int32_t(std::floor(dx / scale_)), int32_t(std::floor(dy / scale_))};
 }
 
 void TWebWindowHost::Present(const TRect& rect)
 {
-    const TRect r = pixels_.Show(rect);
+    const TRect r = fractional_ ? view_.Show(logical_, rect, physical_) : pixels_.Show(rect);
     if (r.IsEmpty())
         return;
-    const TBitmap& physical = pixels_.Physical();
+    const TBitmap& physical = fractional_ ? physical_ : pixels_.Physical();
     const int32_t w = r.Width();
     const std::size_t size = std::size_t(w) * std::size_t(r.Height());
     if (size > rgbaSize_) {
