@@ -492,9 +492,19 @@ def phone_fit(pw, ph):
     return (wide, LEAST[1]), (0, kept[1], wide, kept[3]), ph, kh
 
 
+def held(d, ratio, step):
+    """The nearest edge from d in the direction of step that the browser
+    holds exactly, a whole number of 64ths of a CSS pixel, as the page takes
+    it."""
+    for k in range(d, d + 64 * step, step):
+        if abs(k * 64 / ratio - round(k * 64 / ratio)) < 1e-3:
+            return k
+    return d
+
+
 def device(css, ratio):
     """The whole device pixels inside a CSS length, as the page takes them."""
-    return int(css * ratio + 1e-4)
+    return held(int(css * ratio + 1e-4), ratio, -1)
 
 
 def compare_phone(width, height, ratio, insets=None):
@@ -509,7 +519,7 @@ def compare_phone(width, height, ratio, insets=None):
             page.call('Emulation.setSafeAreaInsetsOverride',
                       insets={'top': top, 'right': right, 'bottom': bottom, 'left': left})
         page.open(run.server.url + '?seed=7')
-        x0, y0 = math.ceil(left * ratio - 1e-4), math.ceil(top * ratio - 1e-4)
+        x0, y0 = held(math.ceil(left * ratio - 1e-4), ratio, 1), held(math.ceil(top * ratio - 1e-4), ratio, 1)
         pw, ph = device(width - right, ratio) - x0, device(height - bottom, ratio) - y0
         got = page.eval("(() => { const c = document.getElementById('screen'), r = c.getBoundingClientRect();"
                         " return [innerWidth, innerHeight, c.width, c.height, r.left, r.top, r.width, r.height,"

@@ -14,8 +14,20 @@ EM_JS(void, MeasurePage, (int32_t* out, double* ratio), {
     const style = safe ? getComputedStyle(safe) : null;
     const inset = (side) => style ? (parseFloat(style["padding" + side]) || 0) : 0;
     const w = window.innerWidth, h = window.innerHeight;
-    const left = Math.ceil(inset("Left") * r - 1e-4), top = Math.ceil(inset("Top") * r - 1e-4);
-    const right = Math.floor((w - inset("Right")) * r + 1e-4), bottom = Math.floor((h - inset("Bottom")) * r + 1e-4);
+    // The browser keeps a CSS length in 64ths of a pixel, so at a ratio such
+    // as 2.625 most edges in device pixels fall between two it can hold, and
+    // it then drops or doubles a row. Each edge moves inwards to the nearest
+    // one it holds exactly, a few pixels at most.
+    const held = (d) => Math.abs(d * 64 / r - Math.round(d * 64 / r)) < 1e-3;
+    const inwards = (d, step) => {
+        for (let k = d, n = 0; n < 64; k += step, n++)
+            if (held(k))
+                return k;
+        return d;
+    };
+    const left = inwards(Math.ceil(inset("Left") * r - 1e-4), 1), top = inwards(Math.ceil(inset("Top") * r - 1e-4), 1);
+    const right = inwards(Math.floor((w - inset("Right")) * r + 1e-4), -1);
+    const bottom = inwards(Math.floor((h - inset("Bottom")) * r + 1e-4), -1);
     HEAP32[out >> 2] = w;
     HEAP32[(out >> 2) + 1] = h;
     HEAP32[(out >> 2) + 2] = left;
