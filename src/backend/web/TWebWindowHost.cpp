@@ -33,6 +33,7 @@ TWebWindowHost::TWebWindowHost(TScreen physical, int32_t scale) : pixels_(scale)
 void TWebWindowHost::Cover(TScreen physical)
 {
     pixels_.SetSize(physical.Width, physical.Height);
+    SurfaceReplaced();
     emscripten_set_canvas_element_size("#screen", physical.Width, physical.Height);
 }
 
