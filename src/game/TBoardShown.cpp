@@ -7,7 +7,7 @@ TBoardShown::TBoardShown(int32_t width, int32_t height, int32_t wellRight)
 
 void TBoardShown::StartWell(int32_t tileSet)
 {
-    well_.emplace();
+    well_ = std::array<TCellLook, kCells>{};
     tileSet_ = tileSet;
 }
 
