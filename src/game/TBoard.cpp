@@ -442,20 +442,28 @@ void TBoard::Paint()
     }
     for (const auto& b : Bricks)
         put(b->X, b->Y, {TCellLook::Brick, b->Kind}, b.get());
+    TRect cells = ClientRect();
     if (!inside) {
         // A brick outside the well, which no rule lets there, is drawn where
         // it lies as it always was, and the next paint starts afresh.
         PaintWholeWell();
         shown_.ForgetWell();
-        shown_.Changed(ClientRect());
     } else {
-        shown_.Changed(PaintChangedCells(want, by));
+        cells = PaintChangedCells(want, by);
     }
+    shown_.Changed(cells);
     if (MsgVisible) {
-        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
-        shown_.Changed(Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
+        // The plate still lies in the buffer unless its caption is new or
+        // cells were drawn over it.
+        const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
+        if (!shown_.ShowsPlate(Msg->Text) || !cells.Intersect(plate).IsEmpty()) {
+            BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+            shown_.Changed(plate);
+        }
+        shown_.ShowPlate(Msg->Text);
+    } else {
+        shown_.HidePlate();
     }
-    shown_.SetPlateShown(MsgVisible);
     // The window is asked for first, as a window whose pixels were replaced
     // says so then, and the board copies itself whole.
     TCanvas& window = Canvas();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // What the board has shown: the look of each cell of the well as last
 // painted into its buffer, the preview and counters drawn on the panel, and
@@ -37,8 +38,12 @@ public:
     void ForgetWell() { well_.reset(); }
     const TCellLook& Cell(std::size_t i) const { return (*well_)[i]; }
     void SetCell(std::size_t i, TCellLook look) { (*well_)[i] = look; }
-    bool PlateShown() const { return plateShown_; }
-    void SetPlateShown(bool shown) { plateShown_ = shown; }
+    // The plate over the well, and the caption it showed; its picture
+    // changes only with the caption.
+    bool PlateShown() const { return plate_.has_value(); }
+    bool ShowsPlate(const std::string& caption) const { return plate_ == caption; }
+    void ShowPlate(const std::string& caption) { plate_ = caption; }
+    void HidePlate() { plate_.reset(); }
 
     // The panel was drawn afresh: no preview and no counter on it.
     void ForgetPanel();
@@ -69,7 +74,7 @@ private:
     TRect panelArea_;
     std::optional<std::array<TCellLook, kCells>> well_;
     int32_t tileSet_ = 0;
-    bool plateShown_ = false;
+    std::optional<std::string> plate_;
     TRect preview_;
     std::array<int64_t, 3> counters_{kNone, kNone, kNone};
     // Where the board lay at the last whole copy, while the window still
