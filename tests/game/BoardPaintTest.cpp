@@ -3,6 +3,7 @@
 #include "TextEngine.h"
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -205,6 +206,36 @@ TEST_F(BoardPaintTest, PlateCoversExactlyItsArea)
     EXPECT_EQ(Buffer().Pixel(100, 159), kWell);
     EXPECT_EQ(Buffer().Pixel(100, 280), kWell);
     EXPECT_EQ(Buffer().Pixel(229, 279), kMarker);
+}
+
+// The plate is copied into the buffer again only when needed; whatever
+// happens under it or to its caption while it shows, the buffer must show
+// the plate's picture there.
+TEST_F(BoardPaintTest, ThePlateStaysOnTopOfWhatChangesUnderIt)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a new caption", [this] { Board().ShowMsg("Game Over"); }},
+        {"a brick under it", [this] { Put(4, 8, 2); }},
+        {"the piece moved under it", [this] { Current().SetPos({3, 7}); }},
+        {"new tiles", [this] { form_->TileSet = 2; }},
+        {"the panel drawn afresh", [this] { Board().DrawPanel(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain(3, 0);
+        Board().ShowMsg("Start Game");
+        Board().Paint();
+        c.change();
+        Board().Paint();
+        const TBitmap& plate = *Board().Msg->Bitmap;
+        EXPECT_TRUE(SameRows(
+            plate.Width(), plate.Height(), [&](int32_t y) { return plate.ScanLine(y); },
+            [&](int32_t y) { return Buffer().ScanLine(160 + y) + 10; }));
+    }
 }
 
 TEST_F(BoardPaintTest, AMovedPieceLeavesPlainGrey)
