@@ -36,17 +36,6 @@ void WriteCounter(TCanvas& canvas, int32_t right, int32_t top, int32_t value)
     canvas.Font.Size = 20;
 }
 
-// The smallest rectangle that holds both; an empty one adds nothing.
-TRect Union(const TRect& a, const TRect& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 // A kind from 0 to kinds - 1. The standard distributions differ between
 // C++ libraries, and a seed must deal the same pieces in every build (the
 // web build's library is not the desktop's), so this is written out: the
@@ -77,6 +66,7 @@ TBoard::TBoard(TObject* owner) : TGraphicControl(owner)
     PanelWidth = Width / 2 + Width / 8;
     Width = Width + PanelWidth;
     Buffer = std::make_unique<TBitmap>(Width, Height);
+    shown_ = TBoardShown(Width, Height, kCell * kCols + 1);
     Timer = std::make_unique<TTimer>();
     Timer->SetInterval(1000);
     Timer->SetEnabled(false);
@@ -425,73 +415,66 @@ void TBoard::Paint()
     canvas.Pen.Style = psClear;
     // Every piece of the well's picture covers exactly one cell, drawn in a
     // fixed order, so the last one drawn on a cell is what the cell shows.
-    // The cells are worked out first, and only those that differ from the
-    // last paint are drawn again: a move or a tick changes a few cells.
+    // The cells are worked out first, and only those that differ from what
+    // the well shows are drawn again: a move or a tick changes a few cells.
+    using TCellLook = TBoardShown::TCellLook;
     std::array<TCellLook, kCols * kRows> want{};
+    std::array<const TBrick*, kCols * kRows> by{};
     bool inside = true;
-    auto put = [&](int32_t col, int32_t row, TCellLook look) {
+    auto put = [&](int32_t col, int32_t row, TCellLook look, const TBrick* brick) {
         // A cell above the well falls wholly outside the buffer.
         if (row < 0)
             return;
-        if (col < 0 || col >= kCols || row >= kRows)
+        if (col < 0 || col >= kCols || row >= kRows) {
             inside = false;
-        else
-            want[std::size_t(row * kCols + col)] = look;
+            return;
+        }
+        want[std::size_t(row * kCols + col)] = look;
+        by[std::size_t(row * kCols + col)] = brick;
     };
     const TShape* s = Current();
     // The grey DrawShade gives for the depth.
     const int32_t shade = uint8_t(105 - 2 * (ShadowDepth - 10));
     for (const auto& b : s->Bricks) {
-        put(b->X + s->Pos.X - 1, b->Y + s->Pos.Y - 1, {TCellLook::Brick, b->Kind, b.get()});
+        put(b->X + s->Pos.X - 1, b->Y + s->Pos.Y - 1, {TCellLook::Brick, b->Kind}, b.get());
         if (ShadowVisible)
-            put(b->X + s->Shadow.X - 1, b->Y + s->Shadow.Y - 1, {TCellLook::Shade, shade, b.get()});
+            put(b->X + s->Shadow.X - 1, b->Y + s->Shadow.Y - 1, {TCellLook::Shade, shade}, b.get());
     }
     for (const auto& b : Bricks)
-        put(b->X, b->Y, {TCellLook::Brick, b->Kind, b.get()});
+        put(b->X, b->Y, {TCellLook::Brick, b->Kind}, b.get());
+    TRect cells = ClientRect();
     if (!inside) {
         // A brick outside the well, which no rule lets there, is drawn where
         // it lies as it always was, and the next paint starts afresh.
         PaintWholeWell();
-        wellShown_.reset();
-        Changed(ClientRect());
+        shown_.ForgetWell();
     } else {
-        Changed(PaintChangedCells(want));
+        cells = PaintChangedCells(want, by);
     }
+    shown_.Changed(cells);
     if (MsgVisible) {
-        BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
-        Changed(Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height()));
+        // The plate still lies in the buffer unless its caption is new or
+        // cells were drawn over it.
+        const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
+        if (!shown_.ShowsPlate(Msg->Text) || !cells.Intersect(plate).IsEmpty()) {
+            BitBlt(&canvas, PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height(), &Msg->Canvas(), 0, 0, SRCCOPY);
+            shown_.Changed(plate);
+        }
+        shown_.ShowPlate(Msg->Text);
+    } else {
+        shown_.HidePlate();
     }
-    plateShown_ = MsgVisible;
-    // The window still shows the buffer but for what changed since, unless
-    // the form has painted since the last whole copy or the window's pixels
-    // or the board's place are new; then all of it is copied.
+    // The window is asked for first, as a window whose pixels were replaced
+    // says so then, and the board copies itself whole.
     TCanvas& window = Canvas();
-    TBitmap* target = window.Target();
-    const TCopied now{target, target->Height() > 0 ? target->ScanLine(0) : nullptr, target->Stride(),
-                      target->Width(), target->Height(), {Left, Top}, Parent() ? Parent()->PaintCount() : 0};
-    if (!(copied_ == now)) {
-        changed_[0] = ClientRect();
-        changed_[1] = {};
-    }
-    for (const TRect& copy : changed_)
+    const TPoint place{Left, Top};
+    for (const TRect& copy : shown_.ToCopy(place))
         BitBlt(&window, copy.Left, copy.Top, copy.Width(), copy.Height(), &canvas, copy.Left, copy.Top, SRCCOPY);
     // A copy cut short by the clip leaves the rest of the board as it was.
-    if (window.ClipRect() == BoundsRect())
-        copied_ = now;
-    else
-        copied_.reset();
-    changed_ = {};
+    shown_.Copied(place, window.ClipRect() == BoundsRect());
 }
 
-void TBoard::Changed(const TRect& rect)
-{
-    // The well and the panel change apart, and one rectangle round changes
-    // in both would take in most of the board.
-    const TRect well{0, 0, kCell * kCols + 1, Height};
-    const TRect panel{well.Right, 0, Width, Height};
-    changed_[0] = Union(changed_[0], rect.Intersect(well));
-    changed_[1] = Union(changed_[1], rect.Intersect(panel));
-}
+void TBoard::PictureLost() { shown_.ForgetWindow(); }
 
 void TBoard::PaintWholeWell()
 {
@@ -520,20 +503,21 @@ void TBoard::PaintWholeWell()
     }
 }
 
-TRect TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
+TRect TBoard::PaintChangedCells(const std::array<TBoardShown::TCellLook, 200>& want,
+                                const std::array<const TBrick*, 200>& by)
 {
+    using TCellLook = TBoardShown::TCellLook;
     TRect painted;
     TCanvas& canvas = Buffer->Canvas();
     const TRect plate = Bounds(PlateAt.X, PlateAt.Y, Msg->Width(), Msg->Height());
     // The shown looks are those of the last paint, unless the panel was
     // drawn over the well or the tiles changed since; with none, the whole
     // well is grey first and only the other cells are drawn on it.
-    const bool afresh = !wellShown_ || tileSetShown_ != FormMain->TileSet;
+    const bool afresh = !shown_.WellKnown(FormMain->TileSet);
     if (afresh) {
         canvas.Brush.Color = RGB(105, 105, 105);
         canvas.FillRect({0, 0, kCell * kCols, kCell * kRows});
-        wellShown_ = std::array<TCellLook, kCols * kRows>{};
-        tileSetShown_ = FormMain->TileSet;
+        shown_.StartWell(FormMain->TileSet);
         painted = {0, 0, kCell * kCols, kCell * kRows};
     }
     for (int32_t row = 0; row < kRows; ++row)
@@ -541,8 +525,9 @@ TRect TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
             const std::size_t i = std::size_t(row * kCols + col);
             const TRect rect{kCell * col, kCell * row, kCell * col + 26, kCell * row + 26};
             // Where the plate lay last time and is gone now, the cells show again.
-            const bool underPlate = !afresh && plateShown_ && !MsgVisible && !rect.Intersect(plate).IsEmpty();
-            if (want[i] == (*wellShown_)[i] && !underPlate)
+            const bool underPlate =
+                !afresh && shown_.PlateShown() && !MsgVisible && !rect.Intersect(plate).IsEmpty();
+            if (want[i] == shown_.Cell(i) && !underPlate)
                 continue;
             switch (want[i].What) {
             case TCellLook::Grey:
@@ -550,14 +535,14 @@ TRect TBoard::PaintChangedCells(const std::array<TCellLook, 200>& want)
                 canvas.Rectangle(rect);
                 break;
             case TCellLook::Brick:
-                want[i].By->Draw(canvas, rect);
+                by[i]->Draw(canvas, rect);
                 break;
             case TCellLook::Shade:
-                want[i].By->DrawShade(canvas, rect, ShadowDepth - 10);
+                by[i]->DrawShade(canvas, rect, ShadowDepth - 10);
                 break;
             }
-            (*wellShown_)[i] = want[i];
-            painted = Union(painted, Bounds(rect.Left, rect.Top, kCell, kCell));
+            shown_.SetCell(i, want[i]);
+            painted = painted.Union(Bounds(rect.Left, rect.Top, kCell, kCell));
         }
     return painted;
 }
@@ -566,14 +551,13 @@ void TBoard::DrawPanel()
 {
     FormMain->SetCursor(crNone);
     RestorePanel(ClientRect());
-    wellShown_.reset();
-    previewShown_ = {};
-    countersShown_.fill(kNotShown);
+    shown_.ForgetWell();
+    shown_.ForgetPanel();
 }
 
 void TBoard::RestorePanel(const TRect& rect)
 {
-    Changed(rect.Intersect(ClientRect()));
+    shown_.Changed(rect.Intersect(ClientRect()));
     TCanvas canvas(Buffer.get(), {}, rect);
     canvas.Brush.Color = clSilver;
     canvas.FillRect(rect);
@@ -586,7 +570,7 @@ void TBoard::DrawNext()
     // panel was drawn again for each piece.
     FormMain->SetCursor(crNone);
     // Only the last preview is wiped: the rest of the panel is as it was.
-    RestorePanel(previewShown_);
+    RestorePanel(shown_.Preview());
     const TShape* next = Next();
     const uint8_t w = next->Extent(emMaxX);
     const int32_t offset = (100 - kCell * w) / 2;
@@ -598,8 +582,8 @@ void TBoard::DrawNext()
         shown = {std::min(shown.Left, left), std::min(shown.Top, top), std::max(shown.Right, left + kCell),
                  std::max(shown.Bottom, top + kCell)};
     }
-    previewShown_ = shown;
-    Changed(shown);
+    shown_.SetPreview(shown);
+    shown_.Changed(shown);
     DrawCounters();
 }
 
@@ -616,14 +600,14 @@ void TBoard::DrawCounters()
     // A counter that still shows its value is left alone; one that changed
     // gets its band of the panel back before the new value is written.
     const int32_t height = TextEngine::Measure(canvas.Font, "0").Height;
-    for (std::size_t i = 0; i < countersShown_.size(); ++i) {
-        if (countersShown_[i] == values[i])
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (shown_.Shows(i, values[i]))
             continue;
         const TRect band{330, tops[i], Width, tops[i] + height};
-        if (countersShown_[i] != kNotShown)
+        if (shown_.ShowsCounter(i))
             RestorePanel(band);
         WriteCounter(canvas, Width, tops[i], values[i]);
-        Changed(band);
-        countersShown_[i] = values[i];
+        shown_.Changed(band);
+        shown_.SetCounter(i, values[i]);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "KeyCodes.h"
 #include "TBitmap.h"
+#include "TBoardShown.h"
 #include "TBrick.h"
 #include "TControl.h"
 #include "TMsg.h"
@@ -10,11 +11,9 @@
 #include "TShiftState.h"
 #include "TTimer.h"
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -98,6 +97,8 @@ public:
     // Draws the next piece, and the counters whose values have changed.
     void DrawNext();
     void DrawCounters();
+    // The window no longer shows what the board last copied there.
+    void PictureLost() override;
 
 private:
     // Whether the Up key may turn the current piece.
@@ -107,49 +108,14 @@ private:
 
     // Puts the panel's background (the picture on silver) back over rect.
     void RestorePanel(const TRect& rect);
-
-    // What a cell of the well shows: grey, a brick of a kind or a shade of a
-    // grey, and the brick that draws it.
-    struct TCellLook {
-        enum : uint8_t { Grey, Brick, Shade } What = Grey;
-        int32_t Value = 0;
-        const TBrick* By = nullptr;
-        bool operator==(const TCellLook& o) const { return What == o.What && Value == o.Value; }
-    };
     // Draws the well's cells and pieces, each as it lies.
     void PaintWholeWell();
-    // Notes a part of the buffer drawn since the last copy to the window.
-    void Changed(const TRect& rect);
-    // Draws the cells whose look differs from the last paint's and returns
-    // the part of the buffer they cover.
-    TRect PaintChangedCells(const std::array<TCellLook, 200>& want);
-
-    // Where the last whole copy of the buffer to the window went.
-    struct TCopied {
-        const TBitmap* Target = nullptr;
-        const TPixel* Pixels = nullptr;
-        int32_t Stride = 0;
-        int32_t Width = 0;
-        int32_t Height = 0;
-        TPoint At;
-        uint64_t FormPaints = 0;
-        friend bool operator==(const TCopied&, const TCopied&) = default;
-    };
+    // Draws the cells whose look differs from what the well shows and
+    // returns the part of the buffer they cover; by holds the brick that
+    // draws each cell's look.
+    TRect PaintChangedCells(const std::array<TBoardShown::TCellLook, 200>& want,
+                            const std::array<const TBrick*, 200>& by);
 
     std::mt19937 random_;
-    // What the panel shows beside its background, so that a change wipes
-    // and draws only its own part: where the preview's bricks lie and the
-    // value each counter shows (kNotShown for none).
-    static constexpr int64_t kNotShown = INT64_MIN;
-    TRect previewShown_;
-    // The look of each cell at the last paint, none while the buffer's well
-    // may hold something else; the tile set and the plate it was painted with.
-    std::optional<std::array<TCellLook, 200>> wellShown_;
-    int32_t tileSetShown_ = 0;
-    bool plateShown_ = false;
-    // The last whole copy to the window, if the window may still show it,
-    // and the parts of the buffer drawn since: of the well and of the panel.
-    std::optional<TCopied> copied_;
-    std::array<TRect, 2> changed_;
-    std::array<int64_t, 3> countersShown_{kNotShown, kNotShown, kNotShown};
+    TBoardShown shown_;
 };

@@ -34,6 +34,11 @@ public:
 
     TCanvas& Canvas();
     virtual void Paint() {}
+    // The form says that the surface no longer shows what the control last
+    // drew on it: the surface was replaced, or the form drew over the
+    // control's place. A control that keeps track of what the window shows
+    // forgets it here and draws itself whole at its next paint.
+    virtual void PictureLost() {}
     // Paints at once and shows the control's rectangle on the screen.
     void Repaint();
     // Used by the form while it paints a region: the canvas is clipped to it.

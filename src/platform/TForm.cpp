@@ -27,11 +27,26 @@ TCanvas& TForm::Canvas()
 
 TBitmap& TForm::Surface()
 {
-    if (host_)
-        return host_->Surface();
-    if (own_.Width() != Width || own_.Height() != Height)
+    if (host_) {
+        // The host may replace its surface while it is asked for it.
+        TBitmap& surface = host_->Surface();
+        if (host_->Replacements() != hostReplacements_) {
+            hostReplacements_ = host_->Replacements();
+            SurfaceReplaced();
+        }
+        return surface;
+    }
+    if (own_.Width() != Width || own_.Height() != Height) {
         own_.SetSize(Width, Height);
+        SurfaceReplaced();
+    }
     return own_;
+}
+
+void TForm::SurfaceReplaced()
+{
+    for (TControl* c : controls_)
+        c->PictureLost();
 }
 
 void TForm::DoCreate()
@@ -43,9 +58,12 @@ void TForm::DoCreate()
 void TForm::AttachHost(TWindowHost* host)
 {
     host_ = host;
-    ++paintCount_;
+    // Let go of its window, the form draws into pixels of its own again,
+    // which Surface sizes and then says are new.
     if (!host_)
         return;
+    hostReplacements_ = host_->Replacements();
+    SurfaceReplaced();
     // Whatever was drawn before the window came is drawn again in it.
     own_.SetSize(0, 0);
     host_->SetCaption(Caption);
@@ -88,7 +106,9 @@ void TForm::PaintRegion(const TRect& region)
     TRect clip = region.Intersect(whole);
     if (clip.IsEmpty())
         return;
-    ++paintCount_;
+    for (TControl* c : controls_)
+        if (!c->BoundsRect().Intersect(clip).IsEmpty())
+            c->PictureLost();
     Canvas().SetClipRect(clip);
     canvas_->FillPixels(clip, ColorToPixel(Color));
     if (OnPaint)

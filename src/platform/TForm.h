@@ -76,13 +76,15 @@ public:
     // with nothing to touch keeps the empty layout.
     virtual TTouchLayout TouchLayout() const { return {}; }
 
-    // Paints the background, OnPaint and the controls back to front, cut to region.
+    // Paints the background, OnPaint and the controls back to front, cut to
+    // region; a control whose place it paints over loses its picture there,
+    // whether it paints itself again or not.
     void PaintRegion(const TRect& region);
     void PaintAll() { PaintRegion({0, 0, Width, Height}); }
-    // Counts the paints of regions and the hosts attached, so that a control
-    // can tell whether anything but itself may have drawn on its part of the
-    // surface since it last painted.
-    uint64_t PaintCount() const { return paintCount_; }
+    // The surface's pixels are new: every control's picture on it is lost.
+    // The form says so itself when it takes a host or sizes its own pixels,
+    // and when its host says that it replaced the surface.
+    void SurfaceReplaced();
     // Shows a part of the surface on the screen; a closed form shows nothing
     // more, as its window is on the way out.
     void Present(const TRect& rect);
@@ -101,5 +103,6 @@ private:
     TWindowHost* host_ = nullptr;
     int32_t cursor_ = crDefault;
     bool closed_ = false;
-    uint64_t paintCount_ = 0;
+    // The host's count of replaced surfaces when the form last looked.
+    uint64_t hostReplacements_ = 0;
 };

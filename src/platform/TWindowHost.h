@@ -23,4 +23,17 @@ public:
     // this form on today's primary screen, and shows the form's pixels at
     // this scale from now on. The surface may be replaced.
     virtual void Reshape(const TForm& form, int32_t scale) = 0;
+
+    // How often the host has replaced the surface's pixels. The form
+    // compares it with what it saw last, so that its controls draw
+    // themselves whole on the new pixels.
+    uint64_t Replacements() const { return replacements_; }
+
+protected:
+    // A host calls this whenever the surface gets new pixels or a new size,
+    // even where the new pixels lie where the old ones lay.
+    void SurfaceReplaced() { ++replacements_; }
+
+private:
+    uint64_t replacements_ = 0;
 };

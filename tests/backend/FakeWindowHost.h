@@ -1,6 +1,7 @@
 #pragma once
 #include "TForm.h"
 #include "TWindowHost.h"
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
         std::vector<TPixel> next(std::size_t(width) * std::size_t(height), 0);
         pixels_.swap(next);
         bitmap_.Wrap(pixels_.data(), width, height, width);
+        SurfaceReplaced();
+    }
+    // Gives the window new, black pixels where the old ones lay, as a window
+    // system may hand back the same memory for a window of the same size.
+    void Blank()
+    {
+        std::fill(pixels_.begin(), pixels_.end(), 0);
+        SurfaceReplaced();
     }
 
     std::function<void()> OnDestroy;

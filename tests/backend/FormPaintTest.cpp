@@ -28,6 +28,9 @@ public:
         Canvas().Brush.Color = PixelToColor(colour_);
         Canvas().FillRect(ClientRect());
     }
+    void PictureLost() override { ++Lost; }
+
+    int Lost = 0;
 
 private:
     std::vector<std::string>& log_;
@@ -195,6 +198,50 @@ TEST_F(FormPaintTest, AFormLetGoOfItsWindowPaintsIntoItsOwnPixels)
     form.PaintAll();
     EXPECT_EQ(second.Surface().Pixel(39, 29), 0x00FFFFu);
     EXPECT_EQ(At(39, 29), 0x123456u);
+}
+
+// A control learns when the window no longer shows what it drew: when the
+// form paints over its place, painted again or hidden, and when the window's
+// pixels are replaced, even by new ones where the old ones lay.
+TEST_F(FormPaintTest, AControlLearnsWhenItsPictureIsLost)
+{
+    FakeWindowHost other(40, 30);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int back, front;
+    } cases[] = {
+        {"a paint of part of the back one", [&] { form.PaintRegion({5, 20, 10, 25}); }, 1, 0},
+        {"a paint of both", [&] { form.PaintRegion({14, 12, 16, 14}); }, 1, 1},
+        {"a paint beside them", [&] { form.PaintRegion({36, 0, 40, 5}); }, 0, 0},
+        {"a paint of a hidden one's place",
+         [&] {
+             back.Visible = false;
+             form.PaintRegion({5, 20, 10, 25});
+             back.Visible = true;
+         },
+         1, 0},
+        {"nothing but asking for the surface", [&] { form.Surface(); }, 0, 0},
+        {"pixels blanked in place", [&] { host.Blank(); form.Surface(); }, 1, 1},
+        {"new pixels", [&] { host.Resize(40, 30); form.Canvas(); }, 1, 1},
+        {"new pixels, found by a present", [&] { host.Resize(40, 30); form.Present({0, 0, 1, 1}); }, 1, 1},
+        {"another window", [&] { form.AttachHost(&other); }, 1, 1},
+        {"no window", [&] { form.AttachHost(nullptr); form.Surface(); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.AttachHost(&host);
+        form.Surface();
+        back.Lost = front.Lost = 0;
+        c.act();
+        EXPECT_EQ(back.Lost, c.back);
+        EXPECT_EQ(front.Lost, c.front);
+        // Told once, a control is not told again until it is lost again.
+        form.Surface();
+        EXPECT_EQ(back.Lost, c.back);
+        EXPECT_EQ(front.Lost, c.front);
+    }
+    form.AttachHost(&host);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "BoardFixture.h"
+#include "FakeWindowHost.h"
 #include "TextEngine.h"
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +14,23 @@ namespace {
 constexpr TPixel kWell = MakePixel(105, 105, 105);
 constexpr TPixel kSilver = ColorToPixel(clSilver);
 constexpr TPixel kMarker = MakePixel(250, 0, 250);
+
+// Whether two pictures of width x height agree, given the row y of each.
+// They are compared a row at a time, as an assertion per pixel took minutes
+// under the sanitizers.
+template <class RowOfA, class RowOfB>
+::testing::AssertionResult SameRows(int32_t width, int32_t height, RowOfA rowOfA, RowOfB rowOfB)
+{
+    for (int32_t y = 0; y < height; ++y) {
+        const TPixel* a = rowOfA(y);
+        const TPixel* b = rowOfB(y);
+        const auto [pa, pb] = std::mismatch(a, a + width, b);
+        if (pa != a + width)
+            return ::testing::AssertionFailure() << "first difference at " << (pa - a) << "," << y << ": "
+                                                 << std::hex << *pa << " and " << *pb;
+    }
+    return ::testing::AssertionSuccess();
+}
 
 class BoardPaintTest : public BoardFixture {
 protected:
@@ -61,6 +80,16 @@ protected:
         const uint16_t key = keys[random() % std::size(keys)];
         if (key != vkEscape || Board().Timer->Enabled())
             Key(key);
+    }
+
+    // Whether the window shows the whole buffer at the board's place.
+    ::testing::AssertionResult WindowShowsTheBuffer()
+    {
+        const TBitmap& surface = form_->Surface();
+        const TBoard& board = Board();
+        return SameRows(
+            board.Width, board.Height, [&](int32_t y) { return Buffer().ScanLine(y); },
+            [&](int32_t y) { return surface.ScanLine(board.Top + y) + board.Left; });
     }
 
     ::testing::AssertionResult IsFilled(int32_t left, int32_t top, int32_t right, int32_t bottom, TPixel p)
@@ -179,6 +208,36 @@ TEST_F(BoardPaintTest, PlateCoversExactlyItsArea)
     EXPECT_EQ(Buffer().Pixel(229, 279), kMarker);
 }
 
+// The plate is copied into the buffer again only when needed; whatever
+// happens under it or to its caption while it shows, the buffer must show
+// the plate's picture there.
+TEST_F(BoardPaintTest, ThePlateStaysOnTopOfWhatChangesUnderIt)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a new caption", [this] { Board().ShowMsg("Game Over"); }},
+        {"a brick under it", [this] { Put(4, 8, 2); }},
+        {"the piece moved under it", [this] { Current().SetPos({3, 7}); }},
+        {"new tiles", [this] { form_->TileSet = 2; }},
+        {"the panel drawn afresh", [this] { Board().DrawPanel(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain(3, 0);
+        Board().ShowMsg("Start Game");
+        Board().Paint();
+        c.change();
+        Board().Paint();
+        const TBitmap& plate = *Board().Msg->Bitmap;
+        EXPECT_TRUE(SameRows(
+            plate.Width(), plate.Height(), [&](int32_t y) { return plate.ScanLine(y); },
+            [&](int32_t y) { return Buffer().ScanLine(160 + y) + 10; }));
+    }
+}
+
 TEST_F(BoardPaintTest, AMovedPieceLeavesPlainGrey)
 {
     Plain(3, 0);
@@ -197,12 +256,7 @@ TEST_F(BoardPaintTest, PaintCopiesTheWholeBufferToTheWindow)
     form_->PaintAll();
     Current().SetPos({0, 19});
     Board().Repaint();
-    const TBitmap& surface = form_->Surface();
-    const int32_t left = Board().Left;
-    const int32_t top = Board().Top;
-    for (int32_t y = 0; y < 501; ++y)
-        for (int32_t x = 0; x < 407; ++x)
-            ASSERT_EQ(surface.Pixel(left + x, top + y), Buffer().Pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(WindowShowsTheBuffer());
 }
 
 TEST_F(BoardPaintTest, NextPieceIsCentredInThePreview)
@@ -374,9 +428,10 @@ TEST_F(BoardPaintTest, PanelKeptPartByPartLooksAsOneDrawnAfresh)
         fresh.AddShape();
         fresh.DrawPanel();
         fresh.DrawNext();
-        for (int32_t y = 0; y < 501; ++y)
-            for (int32_t x = 250; x < 407; ++x)
-                ASSERT_EQ(kept.Buffer->Pixel(x, y), fresh.Buffer->Pixel(x, y)) << x << "," << y;
+        ASSERT_TRUE(SameRows(
+            157, 501, [&](int32_t y) { return kept.Buffer->ScanLine(y) + 250; },
+            [&](int32_t y) { return fresh.Buffer->ScanLine(y) + 250; }))
+            << "x counted from 250";
     }
 }
 
@@ -399,9 +454,9 @@ TEST_F(BoardPaintTest, WellPaintedWhereItChangedLooksAsOnePaintedAfresh)
         Board().DrawPanel();
         Board().DrawNext();
         Board().Paint();
-        for (int32_t y = 0; y < 501; ++y)
-            for (int32_t x = 0; x < 407; ++x)
-                ASSERT_EQ(painted[std::size_t(y * 407 + x)], Buffer().Pixel(x, y)) << x << "," << y;
+        ASSERT_TRUE(SameRows(
+            407, 501, [&](int32_t y) { return painted.data() + std::ptrdiff_t(y) * 407; },
+            [&](int32_t y) { return Buffer().ScanLine(y); }));
     }
 }
 
@@ -438,15 +493,43 @@ TEST_F(BoardPaintTest, WindowShowsTheBufferAfterAnyRunOfEvents)
             RandomEvent(random);
         }
         board.Repaint();
-        // A row at a time: an assertion per pixel made this test take
-        // minutes under the sanitizers.
-        const TBitmap& surface = form_->Surface();
-        for (int32_t y = 0; y < 501; ++y) {
-            const TPixel* drawn = Buffer().ScanLine(y);
-            const TPixel* shown = surface.ScanLine(board.Top + y) + board.Left;
-            const auto [d, s] = std::mismatch(drawn, drawn + 407, shown);
-            ASSERT_EQ(d, drawn + 407) << "first difference at " << (d - drawn) << "," << y << ": drawn " << std::hex
-                                      << *d << ", shown " << *s;
+        ASSERT_TRUE(WindowShowsTheBuffer());
+    }
+}
+
+// The board copies only what changed while the window keeps what it copied
+// there. A window system may replace the window's pixels with new ones at
+// the same place in memory and of the same size, or with new ones elsewhere;
+// the form may size its own pixels down and up again between two paints.
+// The next paint must show the whole board in each case.
+TEST_F(BoardPaintTest, ReplacedPixelsGetTheWholeBoard)
+{
+    enum What { BlankInPlace, NewOfTheSameSize, OwnPixelsSizedDownAndUp };
+    for (What what : {BlankInPlace, NewOfTheSameSize, OwnPixelsSizedDownAndUp}) {
+        SCOPED_TRACE(int(what));
+        Reset();
+        FakeWindowHost host(form_->Width, form_->Height);
+        if (what != OwnPixelsSizedDownAndUp)
+            form_->AttachHost(&host);
+        Play(8, 4);
+        form_->PaintAll();
+        Tick();
+        ASSERT_TRUE(WindowShowsTheBuffer());
+        switch (what) {
+        case BlankInPlace:
+            host.Blank();
+            break;
+        case NewOfTheSameSize:
+            host.Resize(form_->Width, form_->Height);
+            break;
+        case OwnPixelsSizedDownAndUp:
+            form_->Height -= 100;
+            form_->Surface();
+            form_->Height += 100;
+            break;
         }
+        Tick();
+        EXPECT_TRUE(WindowShowsTheBuffer());
+        form_->AttachHost(nullptr);
     }
 }

@@ -101,4 +101,25 @@ TEST(TRect, BoundsStopAtTheLimits)
     EXPECT_EQ(Bounds(3, 4, 5, 6), (TRect{3, 4, 8, 10}));
 }
 
+// An empty rectangle, wherever its corners lie, adds nothing to a union.
+TEST(TRect, AUnionHoldsBothAndLeavesOutAnEmptyOne)
+{
+    const struct {
+        TRect a, b, both;
+    } cases[] = {
+        {{0, 0, 25, 25}, {100, 50, 125, 75}, {0, 0, 125, 75}},
+        {{10, 10, 20, 20}, {12, 12, 15, 15}, {10, 10, 20, 20}},
+        {{}, {5, 6, 7, 8}, {5, 6, 7, 8}},
+        {{5, 6, 7, 8}, {}, {5, 6, 7, 8}},
+        {{-50, -50, -40, -40}, {5, 6, 7, 8}, {-50, -50, 7, 8}},
+        {{300, 300, 290, 310}, {5, 6, 7, 8}, {5, 6, 7, 8}},
+        {{5, 6, 7, 8}, {0, 100, 1000, 100}, {5, 6, 7, 8}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.Union(c.b), c.both) << c.a.Left << "," << c.a.Top << " with " << c.b.Left << "," << c.b.Top;
+        EXPECT_EQ(c.b.Union(c.a), c.both);
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ void TSdlWindowHost::Acquire()
         return;
     surface_ = s;
     surfacePixels_ = s ? s->pixels : nullptr;
+    SurfaceReplaced();
     if (!s) {
         direct_ = false;
         pixels_.SetSize(0, 0);

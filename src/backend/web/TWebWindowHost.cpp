@@ -48,6 +48,7 @@ void TWebWindowHost::Cover(const TWebViewport& viewport)
         pixels_.SetScale(scale_);
         pixels_.SetSize(device.Width(), device.Height());
     }
+    SurfaceReplaced();
     PlaceCanvas(device, viewport.Ratio);
 }
 

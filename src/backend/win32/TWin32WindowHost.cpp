@@ -27,6 +27,7 @@ void TWin32WindowHost::SizeBitmaps()
     RECT client{};
     GetClientRect(window_, &client);
     pixels_.SetSize(client.right - client.left, client.bottom - client.top);
+    SurfaceReplaced();
 }
 
 RECT TWin32WindowHost::Frame(const TWindowPlacement& placement, DWORD& style)
