@@ -7,6 +7,8 @@
 #include <memory>
 
 class TBoard;
+class TKeeper;
+class TScorePlate;
 
 // The full-screen main window: the tiled wall, the two frames, the title and
 // the board, laid out from the screen's size at creation and again whenever
@@ -24,6 +26,8 @@ public:
     std::unique_ptr<TFrameShape> ShapeMain;
     std::unique_ptr<TImage> OptionsImage;  // the side-panel picture, hidden
     std::unique_ptr<TBoard> Board;
+    // The best games, on the wall while there are any.
+    std::unique_ptr<TScorePlate> ScorePlate;
 
     int32_t TileSet = 0;
 
@@ -31,6 +35,11 @@ public:
     // the board sits 31 pixels below the middle, its black frame 5 pixels
     // around it and the shadow frame 5 pixels further right and down.
     static constexpr TScreen MinimumScreen{427, 583};
+
+    // Remembers the player's games and tile set through keeper, and takes
+    // the tile set and the table it kept. Without one the game remembers
+    // nothing.
+    void UseKeeper(TKeeper* keeper);
 
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);
@@ -40,6 +49,14 @@ public:
     void FormPaint(TObject* sender);
     // The well, the plate while it shows, and the well's cell.
     TTouchLayout TouchLayout() const override;
+
+private:
+    // Keeps the game just ended and shows the table with it.
+    void GameOver();
+    // Paints the plate's place afresh, shown or not, and puts it on the
+    // screen.
+    void RefreshScorePlate();
+    TKeeper* keeper_ = nullptr;
 };
 
 extern TFormMain* FormMain;

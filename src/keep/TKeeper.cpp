@@ -131,14 +131,14 @@ void TKeeper::Keep(const TSetting& setting, int32_t value)
         settings_.Set(setting, value);
 }
 
-bool TKeeper::Forget(TScoreTable& removed)
+bool TKeeper::Forget(const std::function<void(const TScoreTable&)>& announce)
 {
-    removed = TScoreTable();
     if (!store_)
         return false;
     // With no table there is nothing to forget, and no folder to make.
     if (store_->Read(kScores, TScoreTable::kMaxBytes).Status == TStoreRead::Missing) {
         scores_ = TScoreTable();
+        announce(scores_);
         return true;
     }
     TScoreTable emptied;
@@ -148,7 +148,7 @@ bool TKeeper::Forget(TScoreTable& removed)
         kScores, TScoreTable::kMaxBytes,
         [&](TScoreTable& table) {
             ran = true;
-            removed = table;
+            announce(table);
             found = !table.Entries.empty();
             table.Entries.clear();
             // The games of a newer version go as well; its other lines stay.

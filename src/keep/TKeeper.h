@@ -32,9 +32,9 @@ public:
     std::optional<size_t> Record(const TScoreEntry& entry);
     // Keeps a setting, when it differs from the one kept.
     void Keep(const TSetting& setting, int32_t value);
-    // Empties the table and returns the games it held; false when the table
-    // could not be changed.
-    bool Forget(TScoreTable& removed);
+    // Empties the table, after announce has been told the games it holds;
+    // false when the table could not be changed.
+    bool Forget(const std::function<void(const TScoreTable&)>& announce);
 
     // The local date of a moment, yyyy-mm-dd.
     static std::string LocalDate(std::time_t when);

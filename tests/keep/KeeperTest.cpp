@@ -133,14 +133,14 @@ TEST_F(Keeper, ForgetsTheGamesAndKeepsTheRest)
     store.Records["scores.txt"] = "stakora scores 2\ngame 30 3 1 2026-12-01\ngame 9 1 1 2026-12-01 x\nnote kept\n";
     keeper.Load();
     TScoreTable removed;
-    ASSERT_TRUE(keeper.Forget(removed));
+    ASSERT_TRUE(keeper.Forget([&](const TScoreTable& t) { removed = t; }));
     EXPECT_EQ(removed.Entries.size(), 1u);
     EXPECT_EQ(store.Records["scores.txt"], "stakora scores 2\n# score lines level date\nnote kept\n");
     EXPECT_TRUE(keeper.Scores().Entries.empty());
     // With no table there is nothing to do and nothing is made.
     TMemoryStore empty;
     TKeeper fresh(&empty, [](const std::string&) {});
-    ASSERT_TRUE(fresh.Forget(removed));
+    ASSERT_TRUE(fresh.Forget([&](const TScoreTable& t) { removed = t; }));
     EXPECT_TRUE(removed.Entries.empty());
     EXPECT_EQ(empty.Locks, 0);
 }

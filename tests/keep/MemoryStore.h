@@ -2,6 +2,7 @@
 #include "TStore.h"
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 // A store in memory whose every step can be made to fail, and which counts
 // what was done to it.

@@ -69,7 +69,7 @@ TEST_F(PosixStore, MakesItsFolderOnlyWhenWritingAndReplacesWhole)
     TScoreTable removed;
     TKeeper keeper(&store, [](const std::string& line) { ADD_FAILURE() << line; });
     keeper.Load();
-    EXPECT_TRUE(keeper.Forget(removed));
+    EXPECT_TRUE(keeper.Forget([&](const TScoreTable& t) { removed = t; }));
     EXPECT_FALSE(Exists(root + "/a")) << "nothing to keep, yet a folder was made";
     ASSERT_TRUE(store.Write("scores.txt", "one\n", error)) << error;
     ASSERT_TRUE(store.Write("scores.txt", "two\n", error)) << error;
