@@ -52,7 +52,8 @@ std::optional<TScoreTable> TScoreTable::Parse(const std::string& text)
     table.Version = std::max<int64_t>(*version, kVersion);
     for (size_t i = 1; i < lines->size(); ++i) {
         const std::string_view line = (*lines)[i];
-        if (line.empty())
+        // The heading this version writes is written afresh each time.
+        if (line.empty() || line == kHeading)
             continue;
         const auto words = TextLines::Words(line);
         if (words[0] == "game") {
@@ -84,13 +85,12 @@ std::optional<TScoreTable> TScoreTable::Parse(const std::string& text)
 std::string TScoreTable::Text() const
 {
     std::string text = std::string(kHeader) + " " + std::to_string(Version) + "\n";
-    text += "# score lines level date\n";
+    text += std::string(kHeading) + "\n";
     for (const TScoreEntry& e : Entries)
         text += "game " + std::to_string(e.Score) + " " + std::to_string(e.Lines) + " " + std::to_string(e.Level) +
                 " " + e.Date + "\n";
     for (const std::string& line : Unknown)
-        if (line != "# score lines level date")
-            text += line + "\n";
+        text += line + "\n";
     return text;
 }
 

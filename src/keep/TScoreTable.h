@@ -23,6 +23,7 @@ public:
     static constexpr size_t kMaxEntries = 10;
     static constexpr int32_t kVersion = 1;
     static constexpr char kHeader[] = "stakora scores";
+    static constexpr char kHeading[] = "# score lines level date";
     // Limits on what is read: the text is small when it is sound, so more
     // than this is not a table.
     static constexpr size_t kMaxBytes = 16384;

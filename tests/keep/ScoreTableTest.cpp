@@ -114,10 +114,15 @@ TEST(ScoreTable, RefusesWhatItCannotReadWhole)
     };
     for (const std::string& text : cases)
         EXPECT_FALSE(TScoreTable::Parse(text)) << "'" << text.substr(0, 80) << "'";
-    std::string many = kHead;
-    for (size_t i = 0; i <= TScoreTable::kMaxKeptLines; ++i)
+    // As many lines of a newer version as are kept read, and read back
+    // from what is written; one more is not a table.
+    std::string many = kHead + TScoreTable::kHeading + "\n";
+    for (size_t i = 0; i < TScoreTable::kMaxKeptLines; ++i)
         many += "note " + std::to_string(i) + "\n";
-    EXPECT_FALSE(TScoreTable::Parse(many));
+    const auto full = TScoreTable::Parse(many);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->Text(), many);
+    EXPECT_FALSE(TScoreTable::Parse(many + "note more\n"));
 }
 
 TEST(ScoreTable, ListsOneGameALine)
