@@ -83,7 +83,7 @@ void TScorePlate::Render(const TScoreTable& table)
     c.TextOut((kWidth - TextEngine::Measure(c.Font, title).Width) / 2, 6, title);
 
     // The columns: place, score, lines, level (right-aligned) and the date.
-    constexpr int32_t kPlace = 30, kScore = 112, kLines = 160, kLevel = 196, kDate = 206;
+    constexpr int32_t kPlace = 26, kScore = 100, kLines = 146, kLevel = 184, kDate = 194;
     c.Font.Name = "Arial";
     c.Font.Size = 9;
     c.Font.Color = clGray;
