@@ -24,6 +24,19 @@ TCommandLine::TCommandLine(const std::vector<std::string>& args)
             output_ = name == "--help" ? Usage() : Version() + "\n";
             return;
         }
+        if (name == "--scores" || name == "--forget-scores") {
+            if (inlineValue) {
+                Fail(name + " takes no value");
+                return;
+            }
+            const auto task = name == "--scores" ? TOptions::ListScores : TOptions::ForgetScores;
+            if (options_.Task != TOptions::Play && options_.Task != task) {
+                Fail("--scores and --forget-scores cannot go together");
+                return;
+            }
+            options_.Task = task;
+            continue;
+        }
         if (name == "--scale" || name == "--seed") {
             std::string text;
             if (inlineValue) {
@@ -91,12 +104,20 @@ std::string TCommandLine::Usage()
            "              1024 x 768 pixels of room, and at least 1\n"
            "  --seed N    deal the pieces from the seed N (0 to 4294967295)\n"
            "              instead of the clock, to play the same pieces again\n"
+           "  --scores    print the ten best games kept, one a line, and exit\n"
+           "  --forget-scores\n"
+           "              empty the table of best games, after printing what it\n"
+           "              held, and exit\n"
            "  --help      print this help and exit\n"
            "  --version   print the version and exit\n"
            "\n"
            "Exit status: 0 when the player quits, 1 when the game cannot run\n"
            "(no display, no window), 2 for a wrong command line or a scale\n"
-           "that leaves too little room.\n";
+           "that leaves too little room.\n"
+           "\n"
+           "The ten best games and the tile set last chosen are kept in\n"
+           "$XDG_DATA_HOME/stakora (by default ~/.local/share/stakora) on Linux\n"
+           "and in %APPDATA%\\Stakora on Windows.\n";
 }
 
 std::string TCommandLine::Version() { return "stakora " STAKORA_VERSION; }

@@ -10,4 +10,6 @@ struct TOptions {
     // Deals the pieces from this seed instead of the clock, so that a run
     // can be repeated piece for piece.
     std::optional<uint32_t> Seed;
+    // Instead of playing: print the best games, or forget them.
+    enum TTask { Play, ListScores, ForgetScores } Task = Play;
 };

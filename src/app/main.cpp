@@ -3,9 +3,47 @@
 #include "TBoard.h"
 #include "TCommandLine.h"
 #include "TFormMain.h"
+#include "TKeeper.h"
 #include <cstdio>
 #include <string>
 #include <vector>
+
+namespace {
+
+void Warn(const std::string& line)
+{
+    std::fputs(("stakora: " + line + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// --scores and --forget-scores: the table, on standard output.
+int ScoresTask(TOptions::TTask task, TStore* store, TKeeper& keeper)
+{
+    std::string out;
+    bool ok = true;
+    if (task == TOptions::ListScores) {
+        keeper.Load();
+        out = keeper.Scores().Listing();
+    } else {
+        ok = keeper.Forget([&](const TScoreTable& table) {
+            const size_t n = table.Entries.size();
+            out = n == 0 ? "No games are kept; there is nothing to forget.\n"
+                         : "Forgetting " + std::to_string(n) + (n == 1 ? " game" : " games") + " kept in " +
+                               store->Where(TKeeper::kScores) + ":\n" + table.Listing();
+            // Said before the table is emptied, so the player's terminal
+            // holds what went even if the writing fails.
+            ShowText(out, "");
+            out.clear();
+        });
+    }
+    if (!ShowText(out, "")) {
+        Warn("cannot write to standard output");
+        return 1;
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +59,21 @@ int main(int argc, char* argv[])
         return commandLine.ExitStatus();
     }
     const TOptions& options = commandLine.Options();
+    std::string storeError;
+    const auto store = CreateStore(storeError);
+    TKeeper keeper(store.get(), Warn);
+    if (options.Task != TOptions::Play) {
+        if (!store) {
+            Warn(storeError.empty() ? "there is nowhere to keep scores" : storeError);
+            return 1;
+        }
+        return ScoresTask(options.Task, store.get(), keeper);
+    }
+    // Without a store the game plays and remembers nothing, which it says
+    // where that is not the way of the platform.
+    if (!store && !storeError.empty())
+        Warn(storeError);
+    keeper.Load();
     const auto backend = CreateBackend();
     if (!backend)
         return 1;
@@ -33,5 +86,6 @@ int main(int argc, char* argv[])
     // The board exists now and deals its first pieces when the window shows.
     if (options.Seed)
         FormMain->Board->Seed(*options.Seed);
+    FormMain->UseKeeper(&keeper);
     return Application.Run() ? 0 : 1;
 }

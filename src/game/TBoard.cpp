@@ -235,6 +235,8 @@ void TBoard::Land()
         Timer->Tag = gsOver;
         ShowMsg("Game Over");
         Timer->SetEnabled(false);
+        if (OnGameOver)
+            OnGameOver();
         return;
     }
     for (const auto& b : s->Bricks) {
@@ -333,6 +335,8 @@ void TBoard::HandleKey(TObject*, uint16_t& key, TShiftState shift)
                 Timer->Tag = key;
                 ShowMsg("Game Over");
                 Timer->SetEnabled(false);
+                if (OnGameOver)
+                    OnGameOver();
                 break;
             case vkSpace:
                 Drop();

@@ -60,6 +60,9 @@ public:
     // Where new kinds come from; seeded from the clock once per board.
     // Tests replace it to replay a game.
     std::function<uint8_t()> NextKind;
+    // Called when a game ends, by topping out or by the player, with its
+    // counters as they stand.
+    std::function<void()> OnGameOver;
 
     TShape* ShapeAt(int i) const { return Shapes[i]; }
     TShape* Current() const { return ShapeAt(0); }

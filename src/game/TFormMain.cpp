@@ -3,8 +3,11 @@
 #include "KeyCodes.h"
 #include "PictureCodec.h"
 #include "TBoard.h"
+#include "TKeeper.h"
+#include "TScorePlate.h"
 #include "TScreen.h"
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 TFormMain* FormMain = nullptr;
@@ -73,11 +76,14 @@ TFormMain::TFormMain()
     OptionsImage->PictureChanged();
     OptionsImage->SetParent(this);
     NoteDamage(this, LoadBuiltInBmp(IconBmp(), Icon), "the icon");
+    ScorePlate = std::make_unique<TScorePlate>(this);
+    ScorePlate->SetParent(this);
 }
 
 TFormMain::~TFormMain()
 {
     Board.reset();
+    ScorePlate.reset();
     if (FormMain == this)
         FormMain = nullptr;
 }
@@ -87,6 +93,7 @@ void TFormMain::FormCreate(TObject* sender)
     // Every frame is composed off-screen and reaches the window in one copy,
     // so there is no double buffering to turn on.
     Board = std::make_unique<TBoard>(this);
+    Board->OnGameOver = [this] { GameOver(); };
     BorderStyle = bsNone;
     WindowState = wsMaximized;
     FormResize(sender);
@@ -116,6 +123,40 @@ void TFormMain::FormResize(TObject*)
     ShapeFade->Height = ShapeMain->Height;
     MainImage->Top = 0;
     MainImage->Left = sw / 2 - MainImage->Width / 2;
+    const TRect frames{ShapeMain->Left, ShapeMain->Top, ShapeFade->Left + ShapeFade->Width,
+                       ShapeFade->Top + ShapeFade->Height};
+    const auto place = TScorePlate::Place(Screen, MainImage->BoundsRect(), frames);
+    ScorePlate->Placed = place.has_value();
+    if (place)
+        ScorePlate->SetBounds(place->Left, place->Top, place->Width(), place->Height());
+    ScorePlate->Visible = ScorePlate->Placed && keeper_ && !keeper_->Scores().Entries.empty();
+}
+
+void TFormMain::UseKeeper(TKeeper* keeper)
+{
+    keeper_ = keeper;
+    if (!keeper_)
+        return;
+    TileSet = keeper_->Settings().Get(Setting::TileSet);
+    ScorePlate->Show(keeper_->Scores(), std::nullopt);
+}
+
+void TFormMain::GameOver()
+{
+    if (!keeper_)
+        return;
+    const TScoreEntry entry{Board->Score, Board->Lines, Board->Level, TKeeper::LocalDate(std::time(nullptr))};
+    const auto place = keeper_->Record(entry);
+    ScorePlate->Show(keeper_->Scores(), place);
+    RefreshScorePlate();
+}
+
+void TFormMain::RefreshScorePlate()
+{
+    if (!ScorePlate->Placed)
+        return;
+    PaintRegion(ScorePlate->BoundsRect());
+    Present(ScorePlate->BoundsRect());
 }
 
 void TFormMain::FormShow(TObject*) { Board->NewGame(); }
@@ -128,7 +169,17 @@ void TFormMain::FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift)
     case vk3: TileSet = 2; break;
     default: break;
     }
+    const bool wasRunning = Board->Timer->Enabled();
+    const int32_t state = Board->Timer->Tag;
     Board->HandleKey(sender, key, shift);
+    if (keeper_ && key >= vk1 && key <= vk3)
+        keeper_->Keep(Setting::TileSet, TileSet);
+    // A new game takes the mark off the last one's row.
+    const bool started = !wasRunning && Board->Timer->Enabled() && (state == gsFresh || state == gsPrepared);
+    if (started && ScorePlate->Marked() && keeper_) {
+        ScorePlate->Show(keeper_->Scores(), std::nullopt);
+        RefreshScorePlate();
+    }
 }
 
 // A game left running behind another window would fall on where the player

@@ -8,6 +8,8 @@
 #include <memory>
 
 class TBoard;
+class TKeeper;
+class TScorePlate;
 
 // The full-screen main window: the tiled wall, the two frames, the title and
 // the board, laid out from the screen's size at creation and again whenever
@@ -25,6 +27,8 @@ public:
     std::unique_ptr<TFrameShape> ShapeMain;
     std::unique_ptr<TImage> OptionsImage;  // the side-panel picture, hidden
     std::unique_ptr<TBoard> Board;
+    // The best games, on the wall while there are any.
+    std::unique_ptr<TScorePlate> ScorePlate;
 
     int32_t TileSet = 0;
 
@@ -35,6 +39,11 @@ public:
     // Where the board in its black frame lies on that screen.
     static constexpr TRect MinimumFrames{5, 67, 422, 578};
 
+    // Remembers the player's games and tile set through keeper, and takes
+    // the tile set and the table it kept. Without one the game remembers
+    // nothing.
+    void UseKeeper(TKeeper* keeper);
+
     void FormCreate(TObject* sender);
     void FormShow(TObject* sender);
     void FormResize(TObject* sender);
@@ -44,6 +53,14 @@ public:
     // The well, the plate while it shows, the well's cell, and the panel's
     // "Pause" and "Quit".
     TTouchLayout TouchLayout() const override;
+
+private:
+    // Keeps the game just ended and shows the table with it.
+    void GameOver();
+    // Paints the plate's place afresh, shown or not, and puts it on the
+    // screen.
+    void RefreshScorePlate();
+    TKeeper* keeper_ = nullptr;
 };
 
 extern TFormMain* FormMain;

@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::Values(
     TCase{{"--seed", "0x10"}, false, 2, 0, std::nullopt,
           "stakora: --seed takes a whole number from 0 to 4294967295, not '0x10'" + kTry},
     TCase{{"--version=1"}, false, 2, 0, std::nullopt, "stakora: --version takes no value" + kTry},
+    TCase{{"--scores=all"}, false, 2, 0, std::nullopt, "stakora: --scores takes no value" + kTry},
+    TCase{{"--forget-scores=1"}, false, 2, 0, std::nullopt, "stakora: --forget-scores takes no value" + kTry},
+    TCase{{"--scores", "--forget-scores"}, false, 2, 0, std::nullopt,
+          "stakora: --scores and --forget-scores cannot go together" + kTry},
     // A mistake before --help is still a mistake.
     TCase{{"--bogus", "--help"}, false, 2, 0, std::nullopt, "stakora: unknown option '--bogus'" + kTry}));
 
@@ -92,8 +96,28 @@ TEST(CommandLineTest, HelpPrintsTheUsageAndEndsWell)
         EXPECT_EQ(line.Output(), TCommandLine::Usage());
     }
     // Every option is listed.
-    for (const char* option : {"--scale N", "--seed N", "--help", "--version"})
+    for (const char* option : {"--scale N", "--seed N", "--scores", "--forget-scores", "--help", "--version"})
         EXPECT_NE(TCommandLine::Usage().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, TheScoreOptionsAskForTheirTaskInsteadOfAGame)
+{
+    const struct {
+        std::vector<std::string> args;
+        TOptions::TTask task;
+    } cases[] = {
+        {{}, TOptions::Play},
+        {{"--scores"}, TOptions::ListScores},
+        {{"--scores", "--scores"}, TOptions::ListScores},
+        {{"--forget-scores"}, TOptions::ForgetScores},
+        {{"--scale", "2", "--forget-scores"}, TOptions::ForgetScores},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line(c.args);
+        EXPECT_TRUE(line.StartGame());
+        EXPECT_EQ(line.Error(), "");
+        EXPECT_EQ(line.Options().Task, c.task) << testing::PrintToString(c.args);
+    }
 }
 
 // The version project() gave, as CMake wrote it into the build's cache: read

@@ -13,7 +13,7 @@ failed=0
 
 # The runtime directory is empty, so no Wayland compositor can be found in it.
 run_game() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$dir" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$dir" XDG_DATA_HOME="$dir/data" \
     timeout 10 "$game" "$@" >"$dir/out" 2>"$dir/err"
 }
 
@@ -84,6 +84,38 @@ status=$?
 if [[ $status -ne 1 || -s "$dir/out" || $(wc -l <"$dir/err") -ne 1 ||
       $(cat "$dir/err") != "stakora: cannot start the video driver 'nosuch': "* ]]; then
   echo "FAIL: SDL_VIDEODRIVER=nosuch: status $status, stderr '$(cat "$dir/err")'" >&2
+  failed=1
+fi
+
+# The table of best games, without a display: listed, forgotten after it is
+# listed, and a damaged one set aside with one line.
+data=$dir/data/stakora
+expect 0 "" "" --scores
+[[ -e $dir/data ]] && { echo "FAIL: --scores with nothing kept made $dir/data" >&2; failed=1; }
+expect 0 "No games are kept; there is nothing to forget." "" --forget-scores
+[[ -e $dir/data ]] && { echo "FAIL: --forget-scores with nothing kept made $dir/data" >&2; failed=1; }
+mkdir -p "$data"
+printf 'stakora scores 1\ngame 7 1 1 2026-01-02\ngame 1234 56 12 2026-12-15\nnote from a newer game\n' >"$data/scores.txt"
+listing=" 1.       1234 points       56 lines  level 12     2026-12-15
+ 2.          7 points        1 lines  level 1      2026-01-02"
+expect 0 "$listing" "" --scores
+expect 0 "Forgetting 2 games kept in $data/scores.txt:
+$listing" "" --forget-scores
+expect 0 "" "" --scores
+if [[ $(cat "$data/scores.txt") != $'stakora scores 1\n# score lines level date\nnote from a newer game' ]]; then
+  echo "FAIL: the forgotten table holds '$(cat "$data/scores.txt")'" >&2
+  failed=1
+fi
+printf 'stakora scores 1\ngame 12 1' >"$data/scores.txt"
+expect 0 "" "stakora: $data/scores.txt: not a file this game can read; set aside as $data/scores.txt.damaged" --scores
+if [[ -e $data/scores.txt || $(cat "$data/scores.txt.damaged") != $'stakora scores 1\ngame 12 1' ]]; then
+  echo "FAIL: the damaged table was not set aside whole" >&2
+  failed=1
+fi
+env -u HOME -u XDG_DATA_HOME -u DISPLAY "$game" --scores >"$dir/out" 2>"$dir/err"
+status=$?
+if [[ $status -ne 1 || -s "$dir/out" || $(cat "$dir/err") != "stakora: no home folder to keep scores in (HOME is not set)" ]]; then
+  echo "FAIL: --scores without a home: status $status, stderr '$(cat "$dir/err")'" >&2
   failed=1
 fi
 

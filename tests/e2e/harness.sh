@@ -25,6 +25,11 @@
 
 E2E_XVFB_PID=
 E2E_PID=
+# The game keeps its scores and settings in the user's data folder: every
+# test gets an empty one of its own, so that none reads what another kept or
+# writes into the home of whoever runs the tests.
+E2E_DATA=$(mktemp -d)
+export XDG_DATA_HOME=$E2E_DATA
 E2E_FAILED=0
 [[ -v E2E_ARGS ]] || E2E_ARGS=()
 
@@ -44,6 +49,7 @@ e2e_cleanup() {
   E2E_PID=
   E2E_XVFB_PID=
   [[ -n "${E2E_DIR:-}" ]] && rm -rf "$E2E_DIR"
+  [[ -n "${E2E_DATA:-}" ]] && rm -rf "$E2E_DATA"
   return 0
 }
 trap e2e_cleanup EXIT
