@@ -10,4 +10,10 @@ struct TOptions {
     // Deals the pieces from this seed instead of the clock, so that a run
     // can be repeated piece for piece.
     std::optional<uint32_t> Seed;
+    // Plays in an ordinary window instead of full screen.
+    bool Window = false;
+    // The window's inner size in the screen's pixels; 0 x 0 lets the screen
+    // choose.
+    int32_t WindowWidth = 0;
+    int32_t WindowHeight = 0;
 };

@@ -4,6 +4,7 @@
 #include "TCommandLine.h"
 #include "TFormMain.h"
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ int main(int argc, char* argv[])
         return 1;
     // A scale that leaves too little room is refused with its own message.
     Application.MinimumScreen = TFormMain::MinimumScreen;
-    if (!Application.Initialize(*backend, options.Scale))
+    std::optional<TScreen> window;
+    if (options.Window)
+        window = TScreen{options.WindowWidth, options.WindowHeight};
+    if (!Application.Initialize(*backend, options.Scale, window))
         return 2;
     Application.CreateForm(FormMain);
     // The board exists now and deals its first pieces when the window shows.
