@@ -132,6 +132,19 @@ bool TApplication::WindowKey(uint16_t key, TShiftState shift, bool repeat)
     return true;
 }
 
+TWindowMode TApplication::WindowMode() const
+{
+    TWindowMode mode;
+    mode.Windowed = windowed_;
+    if (windowed_ && window_)
+        mode.Bounds = window_->ClientBounds();
+    if (mode.Bounds.IsEmpty() && mainForm_)
+        mode.Bounds = mainForm_->WindowBounds;
+    if (mode.Bounds.IsEmpty())
+        mode.Bounds = startBounds_;
+    return mode;
+}
+
 void TApplication::ToggleFullScreen()
 {
     if (!backend_ || !mainForm_ || !window_ || layingOut_)

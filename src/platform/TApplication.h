@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "TScreen.h"
 #include "TShiftState.h"
+#include "TWindowMode.h"
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,11 @@ public:
     bool WindowKey(uint16_t key, TShiftState shift, bool repeat);
     void ToggleFullScreen();
     bool Windowed() const { return windowed_; }
+    // How the game is played now, for the settings to keep: full screen or
+    // in a window, and where the window is or was last. A game started with
+    // such bounds in its form's WindowBounds, and a window of their size,
+    // comes back there.
+    TWindowMode WindowMode() const;
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
 

@@ -200,8 +200,10 @@ TEST_F(WindowModeTest, F11AndAltEnterSwitchAndKeepTheGame)
             EXPECT_EQ(app.Windowed(), s.windowed);
             EXPECT_EQ(host.FullScreen, !s.windowed);
             EXPECT_TRUE(Look(window) == (s.windowed ? inWindow : onScreen));
-            if (s.windowed)
+            if (s.windowed) {
                 EXPECT_EQ(host.Client, Bounds(100, 50, 800, 600));
+            }
+            EXPECT_EQ(app.WindowMode(), (TWindowMode{s.windowed, Bounds(100, 50, 800, 600)}));
         }
         // Enter alone, and with Ctrl and Alt (AltGr on many layouts), is the game's.
         EXPECT_FALSE(app.WindowKey(vkReturn, 0, false));
