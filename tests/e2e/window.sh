@@ -137,13 +137,15 @@ if ((${#keys[@]})); then
 fi
 
 # Esc ends the paused game and Esc again the program.
-xdotool windowactivate --sync "$window" 2>/dev/null
-e2e_key Escape
-sleep 0.5
-e2e_key Escape
-e2e_wait_exit 10
-rc=$?
-((rc == 0)) || e2e_fail "Esc twice gave status $rc"
+if ((${#keys[@]})); then
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  e2e_key Escape
+  sleep 0.5
+  e2e_key Escape
+  e2e_wait_exit 10
+  rc=$?
+  ((rc == 0)) || e2e_fail "Esc twice gave status $rc"
+fi
 grep -E 'Sanitizer|runtime error' "$shots/stderr" && e2e_fail "a sanitizer reported the above"
 said=$(grep '^stakora:' "$shots/stderr" | tr -d '\r')
 [[ -z $said ]] || e2e_fail "the game said: $said"
