@@ -2,6 +2,7 @@
 #include "IconImage.h"
 #include "TForm.h"
 #include "TWindowPlacement.h"
+#include <algorithm>
 #include <string>
 
 TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form, int32_t scale)
@@ -65,9 +66,20 @@ void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
     SizeBitmaps();
 }
 
-void TWin32WindowHost::Rescale(const TForm&, int32_t scale)
+void TWin32WindowHost::Rescale(const TForm& form, int32_t scale)
 {
     pixels_.SetScale(scale);
+    // WM_GETMINMAXINFO holds the player's drag of the frame to the least
+    // size; a resize from outside, as Wine passes on from X, is undone here.
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height)) {
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        const POINT least = MinimumTrackSize();
+        SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
+                     std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SizeBitmaps();
 }
 
