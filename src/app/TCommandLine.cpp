@@ -37,6 +37,13 @@ TCommandLine::TCommandLine(const std::vector<std::string>& args)
             options_.Task = task;
             continue;
         }
+        // The window's size is optional, so it comes only after "=".
+        if (name == "--window") {
+            options_.Window = true;
+            if (inlineValue && !ReadSize(name, arg.substr(eq + 1)))
+                return;
+            continue;
+        }
         if (name == "--scale" || name == "--seed") {
             std::string text;
             if (inlineValue) {
@@ -67,21 +74,40 @@ TCommandLine::TCommandLine(const std::vector<std::string>& args)
     }
 }
 
-bool TCommandLine::ReadValue(const std::string& name, const std::string& text, uint64_t max, uint64_t& value)
+bool TCommandLine::ReadDigits(const std::string& text, uint64_t& value)
 {
     // Digits only: no sign, no spaces, no hexadecimal, nothing after.
-    bool ok = !text.empty() && text.size() <= 12;
     value = 0;
+    if (text.empty() || text.size() > 12)
+        return false;
     for (const char c : text) {
-        if (c < '0' || c > '9') {
-            ok = false;
-            break;
-        }
+        if (c < '0' || c > '9')
+            return false;
         value = value * 10 + uint64_t(c - '0');
     }
-    if (ok && value <= max)
+    return true;
+}
+
+bool TCommandLine::ReadValue(const std::string& name, const std::string& text, uint64_t max, uint64_t& value)
+{
+    if (ReadDigits(text, value) && value <= max)
         return true;
     return Fail(name + " takes a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'");
+}
+
+bool TCommandLine::ReadSize(const std::string& name, const std::string& text)
+{
+    const size_t x = text.find('x');
+    uint64_t width = 0;
+    uint64_t height = 0;
+    const std::string wrong = name + " takes a size such as 1024x768, each side from 1 to " +
+                              std::to_string(kMaxWindowSide) + ", not '" + text + "'";
+    if (x == std::string::npos || !ReadDigits(text.substr(0, x), width) || !ReadDigits(text.substr(x + 1), height) ||
+        width < 1 || height < 1 || width > kMaxWindowSide || height > kMaxWindowSide)
+        return Fail(wrong);
+    options_.WindowWidth = int32_t(width);
+    options_.WindowHeight = int32_t(height);
+    return true;
 }
 
 bool TCommandLine::Fail(const std::string& line)
@@ -96,6 +122,7 @@ std::string TCommandLine::Usage()
 {
     return "Usage: stakora [OPTION]...\n"
            "A falling-block puzzle game over the whole primary screen.\n"
+           "F11 or Alt+Enter switches between full screen and a window.\n"
            "\n"
            "  --scale N   show each pixel as an N x N block, N from 1 to " +
            std::to_string(kMaxScale) +
@@ -108,6 +135,9 @@ std::string TCommandLine::Usage()
            "  --forget-scores\n"
            "              empty the table of best games, after printing what it\n"
            "              held, and exit\n"
+           "  --window[=WxH]  play in a window instead of full screen, of W x H\n"
+           "              pixels inside its frame; without a size, one that\n"
+           "              holds 1024 x 768 pixels at the default scale\n"
            "  --help      print this help and exit\n"
            "  --version   print the version and exit\n"
            "\n"

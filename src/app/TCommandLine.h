@@ -20,13 +20,16 @@ public:
     const TOptions& Options() const { return options_; }
 
     static constexpr int32_t kMaxScale = 100;
+    static constexpr int32_t kMaxWindowSide = 65535;
     static std::string Usage();
     static std::string Version();
 
 private:
-    // Both return false after setting the error line.
+    // These return false after setting the error line.
     bool ReadValue(const std::string& name, const std::string& text, uint64_t max, uint64_t& value);
+    bool ReadSize(const std::string& name, const std::string& text);
     bool Fail(const std::string& line);
+    static bool ReadDigits(const std::string& text, uint64_t& value);
 
     bool startGame_ = true;
     int exitStatus_ = 0;

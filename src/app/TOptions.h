@@ -12,4 +12,10 @@ struct TOptions {
     std::optional<uint32_t> Seed;
     // Instead of playing: print the best games, or forget them.
     enum TTask { Play, ListScores, ForgetScores } Task = Play;
+    // Plays in an ordinary window instead of full screen.
+    bool Window = false;
+    // The window's inner size in the screen's pixels; 0 x 0 lets the screen
+    // choose.
+    int32_t WindowWidth = 0;
+    int32_t WindowHeight = 0;
 };

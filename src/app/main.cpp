@@ -5,6 +5,7 @@
 #include "TFormMain.h"
 #include "TKeeper.h"
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,10 @@ int main(int argc, char* argv[])
     // A scale that leaves too little room is refused with its own message.
     Application.MinimumScreen = TFormMain::MinimumScreen;
     Application.MinimumFrames = TFormMain::MinimumFrames;
-    if (!Application.Initialize(*backend, options.Scale))
+    std::optional<TScreen> window;
+    if (options.Window)
+        window = TScreen{options.WindowWidth, options.WindowHeight};
+    if (!Application.Initialize(*backend, options.Scale, window))
         return 2;
     Application.CreateForm(FormMain);
     // The board exists now and deals its first pieces when the window shows.

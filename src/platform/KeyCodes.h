@@ -82,6 +82,7 @@ inline constexpr uint16_t vkDecimal = 110;
 inline constexpr uint16_t vkDivide = 111;
 inline constexpr uint16_t vkF1 = 112;
 inline constexpr uint16_t vkF10 = 121;
+inline constexpr uint16_t vkF11 = 122;
 inline constexpr uint16_t vkF12 = 123;
 inline constexpr uint16_t vkF13 = 124;
 inline constexpr uint16_t vkF24 = 135;

@@ -1,5 +1,7 @@
 #include "TApplication.h"
+#include "KeyCodes.h"
 #include "ScalePixels.h"
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,10 +32,15 @@ std::string TooSmall(int32_t scale, TScreen physical, TScreen minimum)
 TScreen Screen;
 TApplication Application;
 
-bool TApplication::Initialize(TBackend& backend, int32_t scale)
+bool TApplication::Initialize(TBackend& backend, int32_t scale, std::optional<TScreen> window)
 {
     askedScale_ = scale;
-    const TScreen physical = backend.PrimaryScreen();
+    const TScreen primary = backend.PrimaryScreen();
+    TScreen physical = primary;
+    if (window) {
+        startBounds_ = WindowBounds(backend, primary, scale, *window);
+        physical = {startBounds_.Width(), startBounds_.Height()};
+    }
     const int32_t s = scale == 0 ? backend.DefaultScale(physical, MinimumScreen) : scale;
     if (!Fits(physical, s)) {
         backend.ShowFailure(TooSmall(s, physical, MinimumScreen));
@@ -42,6 +49,7 @@ bool TApplication::Initialize(TBackend& backend, int32_t scale)
     backend_ = &backend;
     scale_ = s;
     physical_ = physical;
+    windowed_ = window.has_value();
     Screen = Logical(physical, s);
     return true;
 }
@@ -55,32 +63,116 @@ bool TApplication::Fits(TScreen physical, int32_t scale) const
            (scale > 1 && logical.Width >= MinimumScreen.Width && logical.Height >= MinimumScreen.Height);
 }
 
+TRect TApplication::WindowBounds(TBackend& backend, TScreen primary, int32_t scale, TScreen size) const
+{
+    if (size.Width <= 0 || size.Height <= 0) {
+        const int32_t s = scale > 0 ? scale : backend.DefaultScale(primary, MinimumScreen);
+        size = {1024 * s, 768 * s};
+    }
+    const int32_t w = std::max(MinimumScreen.Width, std::min(size.Width, primary.Width));
+    const int32_t h = std::max(MinimumScreen.Height, std::min(size.Height, primary.Height));
+    return Bounds((primary.Width - w) / 2, (primary.Height - h) / 2, w, h);
+}
+
+TScreen TApplication::Area() const
+{
+    if (!windowed_)
+        return backend_->PrimaryScreen();
+    const TRect client = window_->ClientBounds();
+    return {client.Width(), client.Height()};
+}
+
 bool TApplication::ScreenChanged()
 {
-    if (!backend_ || !mainForm_ || !window_)
+    if (!backend_ || !mainForm_ || !window_ || layingOut_)
         return false;
-    const TScreen physical = backend_->PrimaryScreen();
+    const TScreen physical = Area();
     // Between one monitor going and another coming there may be no screen
     // at all; the game waits for the next one where it is.
     if (physical.Width <= 0 || physical.Height <= 0 ||
         (physical.Width == physical_.Width && physical.Height == physical_.Height))
         return false;
+    LayOut(physical);
+    return true;
+}
+
+void TApplication::LayOut(TScreen physical)
+{
+    layingOut_ = true;
     int32_t s = askedScale_ > 0 ? askedScale_ : backend_->DefaultScale(physical, MinimumScreen);
     // A game in progress is not ended for want of room: it goes on at the
     // scale the screen would have had by default, and only stderr hears of it.
+    // A window being dragged smaller says so once, not at every step.
     if (!Fits(physical, s)) {
-        std::fprintf(stderr, "stakora: %s, so the game goes on at the default scale\n",
-                     TooSmall(s, physical, MinimumScreen).c_str());
+        if (scale_ == askedScale_)
+            std::fprintf(stderr, "stakora: %s, so the game goes on at the default scale\n",
+                         TooSmall(s, physical, MinimumScreen).c_str());
         s = backend_->DefaultScale(physical, MinimumScreen);
     }
     physical_ = physical;
     scale_ = s;
     Screen = Logical(physical, s);
     mainForm_->Resize();
-    window_->Reshape(*mainForm_, scale_);
+    if (windowed_)
+        window_->Rescale(*mainForm_, scale_);
+    else
+        window_->Reshape(*mainForm_, scale_);
+    layingOut_ = false;
     mainForm_->PaintAll();
     mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
+}
+
+bool TApplication::WindowKey(uint16_t key, TShiftState shift, bool repeat)
+{
+    const bool altEnter = key == vkReturn && (shift & ssAlt) && !(shift & ssCtrl);
+    if (key != vkF11 && !altEnter)
+        return false;
+    if (!repeat)
+        ToggleFullScreen();
     return true;
+}
+
+TWindowMode TApplication::WindowMode() const
+{
+    TWindowMode mode;
+    mode.Windowed = windowed_;
+    if (windowed_ && window_)
+        mode.Bounds = window_->ClientBounds();
+    if (mode.Bounds.IsEmpty() && mainForm_)
+        mode.Bounds = mainForm_->WindowBounds;
+    if (mode.Bounds.IsEmpty())
+        mode.Bounds = startBounds_;
+    return mode;
+}
+
+void TApplication::ToggleFullScreen()
+{
+    if (!backend_ || !mainForm_ || !window_ || layingOut_)
+        return;
+    // The window comes back where the player left it.
+    if (windowed_) {
+        const TRect client = window_->ClientBounds();
+        if (!client.IsEmpty())
+            mainForm_->WindowBounds = client;
+    }
+    windowed_ = !windowed_;
+    // A game started full screen gets the window --window would have made.
+    if (windowed_ && mainForm_->WindowBounds.IsEmpty())
+        mainForm_->WindowBounds = WindowBounds(*backend_, backend_->PrimaryScreen(), askedScale_, {});
+    mainForm_->BorderStyle = windowed_ ? bsSizeable : bsNone;
+    mainForm_->WindowState = windowed_ ? wsNormal : wsMaximized;
+    layingOut_ = true;
+    window_->Reshape(*mainForm_, scale_);
+    layingOut_ = false;
+    // A window manager may give the window another size later, which then
+    // comes as a resize; until then the size asked for is laid out on.
+    const TScreen physical = Area();
+    if (physical.Width > 0 && physical.Height > 0) {
+        LayOut(physical);
+    } else {
+        mainForm_->PaintAll();
+        mainForm_->Present({0, 0, mainForm_->Width, mainForm_->Height});
+    }
 }
 
 bool TApplication::Run()
@@ -89,6 +181,13 @@ bool TApplication::Run()
         return Fail("there is no main window to show");
     if (!mainForm_->CreateError.empty())
         return Fail(mainForm_->CreateError);
+    mainForm_->MinimumClient = MinimumScreen;
+    if (windowed_) {
+        mainForm_->BorderStyle = bsSizeable;
+        mainForm_->WindowState = wsNormal;
+        if (mainForm_->WindowBounds.IsEmpty())
+            mainForm_->WindowBounds = startBounds_;
+    }
     window_ = backend_->CreateWindow(*mainForm_, scale_);
     if (!window_)
         return Fail("cannot make the window" + Reason(*backend_));

@@ -3,6 +3,7 @@
 #include "TColor.h"
 #include "TObject.h"
 #include "TRect.h"
+#include "TScreen.h"
 #include "TShiftState.h"
 #include "TTouchLayout.h"
 #include <cstdint>
@@ -33,6 +34,13 @@ public:
     // The backend makes the window in this style when the form is shown.
     TBorderStyle BorderStyle = bsSizeable;
     TWindowState WindowState = wsNormal;
+    // Where a framed window's inner area goes, in the screen's pixels with
+    // the primary screen's top-left corner as the origin; empty centres the
+    // form's size times the scale on the primary screen.
+    TRect WindowBounds;
+    // The least inner size the player may give a framed window, in the
+    // screen's pixels.
+    TScreen MinimumClient;
     // The window's icon; an empty bitmap leaves the window system's default.
     TBitmap Icon;
     // Set while the window is created when it cannot work, such as when a

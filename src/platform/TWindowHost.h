@@ -22,7 +22,17 @@ public:
     // Places and sizes the window as the backend's CreateWindow would for
     // this form on today's primary screen, and shows the form's pixels at
     // this scale from now on. The surface may be replaced.
+    // A change of style, from full screen to a framed window or back, is
+    // made here too.
     virtual void Reshape(const TForm& form, int32_t scale) = 0;
+    // Shows the form's pixels at this scale from now on and leaves the window
+    // where the player put it. A window that always covers the screen is
+    // simply reshaped.
+    virtual void Rescale(const TForm& form, int32_t scale) { Reshape(form, scale); }
+    // The window's inner area in the screen's pixels, relative to the
+    // primary screen's top-left corner; empty where the window system does
+    // not say.
+    virtual TRect ClientBounds() const { return {}; }
 
     // How often the host has replaced the surface's pixels. The form
     // compares it with what it saw last, so that its controls draw

@@ -21,6 +21,8 @@ struct TWindowPlacement {
 };
 
 // A form with BorderStyle bsNone and WindowState wsMaximized covers the whole
-// screen. Any other form gets a window of its own size times the scale, cut
-// to the screen, in the middle of the screen.
+// screen. A framed form with WindowBounds gets them, cut to the screen, and
+// centred when they would not lie wholly on it. Any other form gets a window
+// of its own size times the scale, cut to the screen, in the middle of the
+// screen.
 TWindowPlacement PlaceWindow(const TForm& form, TScreen screen, int32_t scale);

@@ -96,7 +96,7 @@ TEST(CommandLineTest, HelpPrintsTheUsageAndEndsWell)
         EXPECT_EQ(line.Output(), TCommandLine::Usage());
     }
     // Every option is listed.
-    for (const char* option : {"--scale N", "--seed N", "--scores", "--forget-scores", "--help", "--version"})
+    for (const char* option : {"--scale N", "--seed N", "--window[=WxH]", "--scores", "--forget-scores", "--help", "--version"})
         EXPECT_NE(TCommandLine::Usage().find(option), std::string::npos) << option;
 }
 
@@ -117,6 +117,55 @@ TEST(CommandLineTest, TheScoreOptionsAskForTheirTaskInsteadOfAGame)
         EXPECT_TRUE(line.StartGame());
         EXPECT_EQ(line.Error(), "");
         EXPECT_EQ(line.Options().Task, c.task) << testing::PrintToString(c.args);
+    }
+}
+
+struct WindowCase {
+    std::vector<std::string> args;
+    bool start;
+    bool window;
+    int32_t width, height;
+    std::string error;
+};
+
+TEST(CommandLineTest, WindowTakesAnOptionalSize)
+{
+    const std::string sides = " takes a size such as 1024x768, each side from 1 to 65535, not '";
+    const WindowCase cases[] = {
+        {{}, true, false, 0, 0, ""},
+        {{"--window"}, true, true, 0, 0, ""},
+        {{"--window=800x600"}, true, true, 800, 600, ""},
+        {{"--window=1x65535"}, true, true, 1, 65535, ""},
+        {{"--seed", "3", "--window=640x480", "--scale=2"}, true, true, 640, 480, ""},
+        {{"--window=800x600", "--window"}, true, true, 800, 600, ""},
+        // The size comes only after "=": a word after --window is an argument.
+        {{"--window", "800x600"}, false, false, 0, 0, "stakora: unexpected argument '800x600'"},
+        {{"--window="}, false, true, 0, 0, "stakora: --window" + sides + "'"},
+        {{"--window=800"}, false, true, 0, 0, "stakora: --window" + sides + "800'"},
+        {{"--window=800x"}, false, true, 0, 0, "stakora: --window" + sides + "800x'"},
+        {{"--window=x600"}, false, true, 0, 0, "stakora: --window" + sides + "x600'"},
+        {{"--window=0x600"}, false, true, 0, 0, "stakora: --window" + sides + "0x600'"},
+        {{"--window=800x65536"}, false, true, 0, 0, "stakora: --window" + sides + "800x65536'"},
+        {{"--window=800X600"}, false, true, 0, 0, "stakora: --window" + sides + "800X600'"},
+        {{"--window=-800x600"}, false, true, 0, 0, "stakora: --window" + sides + "-800x600'"},
+        {{"--window=800x600x2"}, false, true, 0, 0, "stakora: --window" + sides + "800x600x2'"},
+        {{"--window=99999999999999999999x1"}, false, true, 0, 0,
+         "stakora: --window" + sides + "99999999999999999999x1'"},
+    };
+    for (const WindowCase& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        const TCommandLine line(c.args);
+        EXPECT_EQ(line.StartGame(), c.start);
+        EXPECT_EQ(line.Error(), c.error.empty() ? "" : c.error + kTry);
+        EXPECT_EQ(line.ExitStatus(), c.start ? 0 : 2);
+        if (!c.start)
+            continue;
+        EXPECT_EQ(line.Options().Window, c.window);
+        EXPECT_EQ(line.Options().WindowWidth, c.width);
+        EXPECT_EQ(line.Options().WindowHeight, c.height);
     }
 }
 

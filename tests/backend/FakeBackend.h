@@ -19,14 +19,18 @@ public:
     // The primary screen changes, as after a new mode or monitor.
     void SetScreen(TScreen screen) { screen_ = screen; }
 
-    std::unique_ptr<TWindowHost> CreateWindow(TForm&, int32_t scale) override
+    std::unique_ptr<TWindowHost> CreateWindow(TForm& form, int32_t scale) override
     {
         ++WindowsAsked;
         Scale = scale;
         if (!MakeWindow)
             return nullptr;
         const int32_t s = scale > 1 ? scale : 1;
-        auto host = std::make_unique<FakeWindowHost>(screen_.Width / s, screen_.Height / s);
+        const bool framed = form.BorderStyle != bsNone && !form.WindowBounds.IsEmpty();
+        const TRect client = framed ? form.WindowBounds : TRect{0, 0, screen_.Width, screen_.Height};
+        auto host = std::make_unique<FakeWindowHost>(client.Width() / s, client.Height() / s);
+        host->FullScreen = !framed;
+        host->Client = client;
         host->OnDestroy = OnWindowFreed;
         return host;
     }

@@ -23,12 +23,24 @@ public:
     void SetIcon(const TBitmap&) override {}
     // The logical screen is the full-screen form's size; new pixels, as a
     // window system's new surface would be.
+    // A framed form's window goes where the form asks, as a window system
+    // that honours the request would put it.
     void Reshape(const TForm& form, int32_t scale) override
     {
         ++Reshapes;
         Scale = scale;
+        FullScreen = form.BorderStyle == bsNone && form.WindowState == wsMaximized;
+        if (!FullScreen && !form.WindowBounds.IsEmpty())
+            Client = form.WindowBounds;
         Resize(form.Width, form.Height);
     }
+    void Rescale(const TForm& form, int32_t scale) override
+    {
+        ++Rescales;
+        Scale = scale;
+        Resize(form.Width, form.Height);
+    }
+    TRect ClientBounds() const override { return Client; }
 
     // Gives the window new, black pixels and frees the old ones, as a window
     // system does when the window's size changes. The new pixels are taken
@@ -53,6 +65,10 @@ public:
     bool CursorVisible = true;
     std::string Caption;
     int Reshapes = 0;
+    int Rescales = 0;
+    bool FullScreen = true;
+    // The window's inner area; the player resizes the window by setting it.
+    TRect Client;
     int32_t Scale = 0;
 
 private:

@@ -139,7 +139,7 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
         {"an arrow", WM_KEYDOWN, vkLeft, 0, 0},
         {"an auto-repeated arrow", WM_KEYDOWN, vkDown, ssRepeat, repeat},
         {"an auto-repeated Esc", WM_KEYDOWN, vkEscape, ssRepeat, repeat},
-        {"an auto-repeated Alt+Enter", WM_SYSKEYDOWN, vkReturn, ssAlt | ssRepeat, alt | repeat},
+        {"an auto-repeated Alt+Down", WM_SYSKEYDOWN, vkDown, ssAlt | ssRepeat, alt | repeat},
         {"Shift+2 stays the digit key", WM_KEYDOWN, vk2, ssShift, 0},
         {"a keypad digit keeps its own code", WM_KEYDOWN, vkNumpad0 + 1, ssCtrl, 0},
         {"Alt+1 comes as a system key", WM_SYSKEYDOWN, vk1, ssAlt, alt},
@@ -155,6 +155,32 @@ TEST_F(Win32BackendTest, KeyMessagesReachTheFormWithTheirCodeAndShiftState)
         PumpKeys(1);
         EXPECT_EQ(keys, (Keys{{c.key, c.shift}}));
         EXPECT_FALSE(form.Closed());
+    }
+}
+
+// F11 and Alt+Enter switch the window between full screen and a frame, and
+// never reach the game, held or not: Alt+Enter must not act as Enter.
+TEST_F(Win32BackendTest, TheWindowSwitchingKeysDoNotReachTheForm)
+{
+    constexpr LPARAM repeat = LPARAM(1) << 30;
+    constexpr LPARAM alt = LPARAM(1) << 29;
+    const KeyCase cases[] = {
+        {"F11", WM_KEYDOWN, vkF11, 0, 0},
+        {"Alt+Enter", WM_SYSKEYDOWN, vkReturn, ssAlt, alt},
+        {"an auto-repeated Alt+Enter", WM_SYSKEYDOWN, vkReturn, ssAlt, alt | repeat},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.clear();
+        SetModifiers(c.shift);
+        Post(c.msg, c.key, c.extra);
+        backend->Pump(form);
+        EXPECT_TRUE(keys.empty());
+        // A key the form does get, after the switching one would have come.
+        SetModifiers(0);
+        Post(WM_KEYDOWN, vkSpace, 0);
+        PumpKeys(1);
+        EXPECT_EQ(keys, (Keys{{vkSpace, 0}}));
     }
 }
 

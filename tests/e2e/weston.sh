@@ -3,7 +3,8 @@
 # output with weston's panel. The game asks for full screen, and weston's
 # window then shows exactly what the game shows at 800 x 600 on X11, panel
 # gone; stderr stays quiet; idle at the start plate the game does not wake;
-# keys sent to weston's window reach it, and Esc twice ends it with status 0.
+# F11 leaves full screen and F11 again comes back to it; keys sent to
+# weston's window reach it, and Esc twice ends it with status 0.
 # (Weston's headless backend has no seat, and Debian 12's SDL crashes there.)
 # Usage: weston.sh GAME XPROBE
 set -uo pipefail
@@ -74,6 +75,15 @@ before=$(wakeups)
 sleep 3
 after=$(wakeups)
 ((after - before <= 1)) || e2e_fail "idle at the start plate the game woke $((after - before)) times in 3 s"
+
+# F11 leaves full screen, so weston's output is no longer the game's whole
+# picture, and F11 again brings it back.
+e2e_key F11
+e2e_until 10 bash -c "! '$E2E_PROBE' within $wx $wy '$work/game.png' >/dev/null" ||
+  e2e_fail "F11 did not leave full screen on Wayland"
+e2e_key F11
+e2e_until 10 "$E2E_PROBE" within "$wx" "$wy" "$work/game.png" ||
+  e2e_fail "F11 again did not bring full screen back on Wayland: $E2E_OUT"
 
 e2e_key Return
 "$E2E_PROBE" wait 5000 $((wx + plate[0])) $((wy + plate[1])) 696969 >/dev/null || e2e_fail "Enter did not reach the game"

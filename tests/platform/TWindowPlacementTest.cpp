@@ -41,6 +41,9 @@ TEST(WindowPlacementTest, FollowsTheFormsStyleTheScreenAndTheScale)
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         TForm form;
+        // Bounds of its own are for a framed window, never a full-screen one.
+        if (c.border == bsNone)
+            form.WindowBounds = {10, 10, 50, 50};
         form.BorderStyle = c.border;
         form.WindowState = c.state;
         form.Width = c.width;
@@ -50,6 +53,40 @@ TEST(WindowPlacementTest, FollowsTheFormsStyleTheScreenAndTheScale)
         EXPECT_EQ(p.FullScreen, c.fullScreen);
         EXPECT_EQ(p.Bordered, c.bordered);
         EXPECT_EQ(p.Maximized, c.maximized);
+    }
+}
+
+struct BoundsCase {
+    const char* name;
+    TRect bounds;
+    TRect client;
+};
+
+// A framed window goes where the player left it, as long as it lies wholly
+// on the screen; otherwise it comes back whole, in the middle.
+TEST(WindowPlacementTest, AFramedWindowKeepsItsBoundsOnTheScreen)
+{
+    const BoundsCase cases[] = {
+        {"where it was left", {100, 50, 900, 650}, {100, 50, 900, 650}},
+        {"against the far corner", {200, 200, 1000, 800}, {200, 200, 1000, 800}},
+        {"partly off to the right", {300, 50, 1100, 650}, {100, 100, 900, 700}},
+        {"partly off above", {100, -10, 900, 590}, {100, 100, 900, 700}},
+        {"on a monitor left of this one", {-1200, 0, -400, 600}, {100, 100, 900, 700}},
+        {"larger than the screen", {-50, -50, 1500, 1000}, {0, 0, 1000, 800}},
+        {"at the int32 limits", {INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX}, {495, 395, 505, 405}},
+        {"empty: the form's size", {300, 300, 300, 300}, {400, 325, 600, 475}},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form;
+        form.BorderStyle = bsSizeable;
+        form.Width = 200;
+        form.Height = 150;
+        form.WindowBounds = c.bounds;
+        const TWindowPlacement p = PlaceWindow(form, {1000, 800}, 1);
+        EXPECT_EQ(p.Client, c.client);
+        EXPECT_TRUE(p.Bordered);
+        EXPECT_FALSE(p.FullScreen);
     }
 }
 

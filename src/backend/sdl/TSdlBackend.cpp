@@ -169,11 +169,13 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
         MarkX11FullScreenBeforeMap(w);
         SDL_ShowWindow(w);
     }
+    if (p.Bordered)
+        SDL_SetWindowMinimumSize(w, std::max(1, form.MinimumClient.Width), std::max(1, form.MinimumClient.Height));
     if (x11) {
         WatchX11ScreenChanges(w);
         ForgiveX11LateWakeupsTo(w);
     }
-    return std::make_unique<TSdlWindowHost>(w, scale);
+    return std::make_unique<TSdlWindowHost>(w, scale, p.FullScreen);
 }
 
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
@@ -215,8 +217,9 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                    (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Application.ScreenChanged())) {
             // A window manager resizes a full-screen window when the screen
-            // changes, and the game then lays itself out again, which
-            // repaints; any other new size only shows more or less of it.
+            // changes, and the player resizes a framed one; the game then
+            // lays itself out again, which repaints. Any other new size only
+            // shows more or less of it.
             form.PaintAll();
             form.Present({0, 0, INT32_MAX, INT32_MAX});
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -231,8 +234,11 @@ void TSdlBackend::Dispatch(TForm& form, const SDL_Event& e)
             Application.ScreenChanged();
         break;
     case SDL_KEYDOWN:
-        if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod))
-            form.KeyDown(key, ShiftStateFromSdl(e.key.keysym.mod), e.key.repeat != 0);
+        if (const uint16_t key = VirtualKeyFromSdl(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod)) {
+            const TShiftState shift = ShiftStateFromSdl(e.key.keysym.mod);
+            if (!Application.WindowKey(key, shift, e.key.repeat != 0))
+                form.KeyDown(key, shift, e.key.repeat != 0);
+        }
         break;
     default:
         if (pads_)

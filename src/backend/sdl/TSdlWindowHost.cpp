@@ -1,11 +1,19 @@
 #include "TSdlWindowHost.h"
 #include "IconPixels.h"
 #include "PrimaryBounds.h"
+#include "TForm.h"
 #include "TWindowPlacement.h"
+#include "X11FullScreen.h"
 #include <SDL.h>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
-TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale) : window_(window), pixels_(scale) { Acquire(); }
+TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale, bool fullScreen)
+    : window_(window), pixels_(scale), fullScreen_(fullScreen)
+{
+    Acquire();
+}
 
 TSdlWindowHost::~TSdlWindowHost() { SDL_DestroyWindow(window_); }
 
@@ -75,18 +83,78 @@ void TSdlWindowHost::SetIcon(const TBitmap& icon)
     SDL_FreeSurface(s);
 }
 
-void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
+void TSdlWindowHost::Rescale(const TForm& form, int32_t scale)
 {
+    // Not every window manager holds a window to its least size when the
+    // window itself, or a tool, asks for a smaller one.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (!fullScreen_ && (w < form.MinimumClient.Width || h < form.MinimumClient.Height))
+        SDL_SetWindowSize(window_, std::max(w, form.MinimumClient.Width), std::max(h, form.MinimumClient.Height));
     pixels_.SetScale(scale);
     // The surface is taken again, so that the logical picture follows the scale.
     surface_ = nullptr;
     surfacePixels_ = nullptr;
-    // A window in SDL's full-screen state, as on Wayland, is the compositor's
-    // to size; so is a maximized one.
+}
+
+TRect TSdlWindowHost::ClientBounds() const
+{
     SDL_Rect screen{};
-    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED) || !PrimaryBounds(window_, screen))
+    if (!PrimaryBounds(window_, screen))
+        return {};
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    return Bounds(x - screen.x, y - screen.y, w, h);
+}
+
+void TSdlWindowHost::LeaveFullScreen(const TForm& form, const SDL_Rect& client)
+{
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window_, std::max(1, form.MinimumClient.Width), std::max(1, form.MinimumClient.Height));
+    // A window that went full screen at start-up on X11 did so behind SDL's
+    // back. SDL is told of it, so that it leaves the state as it would have
+    // entered it and a window manager is not second-guessed about where the
+    // window goes; the frame is asked for in place, as SDL would map the
+    // window anew for it.
+    const bool x11 = SetX11Framed(window_, true);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // In the full-screen state these say where the window goes after it. The
+    // size is asked again after it, as SDL may keep the one it was made at;
+    // the place is not, as SDL would then still count the full-screen frame.
+    SDL_SetWindowPosition(window_, client.x, client.y);
+    SDL_SetWindowSize(window_, client.w, client.h);
+    SDL_SetWindowFullscreen(window_, 0);
+    if (!x11)
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, client.w, client.h);
+}
+
+void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
+{
+    Rescale(form, scale);
+    SDL_Rect screen{};
+    if (!PrimaryBounds(window_, screen))
         return;
     const TWindowPlacement p = PlaceWindow(form, {screen.w, screen.h}, pixels_.Scale());
-    SDL_SetWindowPosition(window_, screen.x + p.Client.Left, screen.y + p.Client.Top);
-    SDL_SetWindowSize(window_, p.Client.Width(), p.Client.Height());
+    const SDL_Rect client{screen.x + p.Client.Left, screen.y + p.Client.Top, p.Client.Width(), p.Client.Height()};
+    if (p.FullScreen != fullScreen_) {
+        fullScreen_ = p.FullScreen;
+        if (!fullScreen_) {
+            LeaveFullScreen(form, client);
+            return;
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    // A window in SDL's full-screen state, as on Wayland, is the compositor's
+    // to size; so is a maximized one.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))
+        return;
+    SDL_SetWindowPosition(window_, client.x, client.y);
+    SDL_SetWindowSize(window_, client.w, client.h);
 }

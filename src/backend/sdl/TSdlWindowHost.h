@@ -4,6 +4,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 // The one SDL window. Unscaled, the form draws straight into the window's
 // surface when it already holds 0x00RRGGBB pixels; otherwise it draws into a
@@ -11,8 +12,8 @@ struct SDL_Surface;
 // draws into a logical bitmap that Present enlarges first.
 class TSdlWindowHost : public TWindowHost {
 public:
-    // Takes ownership of the window.
-    TSdlWindowHost(SDL_Window* window, int32_t scale);
+    // Takes ownership of the window, which covers the screen or is framed.
+    TSdlWindowHost(SDL_Window* window, int32_t scale, bool fullScreen = false);
     ~TSdlWindowHost() override;
 
     TBitmap& Surface() override;
@@ -21,6 +22,8 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
     void Reshape(const TForm& form, int32_t scale) override;
+    void Rescale(const TForm& form, int32_t scale) override;
+    TRect ClientBounds() const override;
 
     SDL_Window* Window() const { return window_; }
     // True when the form's pixels are the window's own, with nothing to convert.
@@ -29,6 +32,8 @@ public:
 
 private:
     void Acquire();
+    // Frames the window and puts its inner area there.
+    void LeaveFullScreen(const TForm& form, const SDL_Rect& client);
 
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;
@@ -37,4 +42,5 @@ private:
     // pixels, else our own copy that Present converts.
     TScaledSurface pixels_;
     bool direct_ = false;
+    bool fullScreen_;
 };

@@ -6,6 +6,7 @@
 #include "TWin32Pads.h"
 #include "TWin32WindowHost.h"
 #include "TWindowPlacement.h"
+#include <climits>
 
 namespace {
 
@@ -86,8 +87,9 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_SYSKEYDOWN: {
         const TShiftState shift = ShiftState();
         // Bit 30 is set when the key was already down: a repeat while held.
-        if (!form.Closed())
-            form.KeyDown(uint16_t(wparam), shift, (lparam & (LPARAM(1) << 30)) != 0);
+        const bool repeat = (lparam & (LPARAM(1) << 30)) != 0;
+        if (!form.Closed() && !Application.WindowKey(uint16_t(wparam), shift, repeat))
+            form.KeyDown(uint16_t(wparam), shift, repeat);
         // Alt+F4 asks to close the window, which then takes the path of
         // every other close request. Other keys with Alt, and F10, would
         // open the window menu, which this window does not have.
@@ -125,6 +127,22 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
         if (runningPads && !form.Closed())
             runningPads->DevicesChanged();
         return TRUE;
+    case WM_SIZE:
+        // The player resized or maximised the framed window, or the game
+        // placed it: the game lays itself out on the new size, or shows what
+        // it had at the old one.
+        if (wparam != SIZE_MINIMIZED && !form.Closed()) {
+            host->SizeBitmaps();
+            if (!Application.ScreenChanged()) {
+                form.PaintAll();
+                form.Present({0, 0, INT32_MAX, INT32_MAX});
+            }
+        }
+        return 0;
+    case WM_GETMINMAXINFO:
+        if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION)
+            reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = host->MinimumTrackSize();
+        return 0;
     case WM_ERASEBKGND:
         // The surface covers the whole window; erasing first would flicker.
         return 1;

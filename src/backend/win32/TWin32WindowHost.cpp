@@ -2,6 +2,7 @@
 #include "IconImage.h"
 #include "TForm.h"
 #include "TWindowPlacement.h"
+#include <algorithm>
 #include <string>
 
 TWin32WindowHost::TWin32WindowHost(HWND window, TForm& form, int32_t scale)
@@ -49,11 +50,54 @@ void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
     DWORD style = 0;
     const RECT r = Frame(PlaceWindow(form, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale),
                          style);
+    const DWORD kinds = WS_OVERLAPPEDWINDOW | WS_POPUP;
+    const DWORD now = DWORD(GetWindowLongPtrW(window_, GWL_STYLE));
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if ((now & kinds) != (style & kinds)) {
+        // A maximised window leaves that state before it changes its frame,
+        // or Windows would restore it to the size it had before.
+        if (IsZoomed(window_))
+            ShowWindow(window_, SW_RESTORE);
+        SetWindowLongPtrW(window_, GWL_STYLE, LONG_PTR((now & ~kinds) | (style & kinds)));
+        flags |= SWP_FRAMECHANGED;
+    }
     // A maximized window is the system's to size.
     if (!IsZoomed(window_))
-        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
     SizeBitmaps();
+}
+
+void TWin32WindowHost::Rescale(const TForm& form, int32_t scale)
+{
+    pixels_.SetScale(scale);
+    // WM_GETMINMAXINFO holds the player's drag of the frame to the least
+    // size; a resize from outside, as Wine passes on from X, is undone here.
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height)) {
+        RECT outer{};
+        GetWindowRect(window_, &outer);
+        const POINT least = MinimumTrackSize();
+        SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
+                     std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SizeBitmaps();
+}
+
+TRect TWin32WindowHost::ClientBounds() const
+{
+    RECT client{};
+    POINT origin{0, 0};
+    if (!GetClientRect(window_, &client) || !ClientToScreen(window_, &origin))
+        return {};
+    return Bounds(origin.x, origin.y, client.right - client.left, client.bottom - client.top);
+}
+
+POINT TWin32WindowHost::MinimumTrackSize() const
+{
+    RECT r{0, 0, form_.MinimumClient.Width, form_.MinimumClient.Height};
+    AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_APPWINDOW);
+    return {r.right - r.left, r.bottom - r.top};
 }
 
 void TWin32WindowHost::Blit(HDC dc, const TRect& rect) const

@@ -23,6 +23,8 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetIcon(const TBitmap& icon) override;
     void Reshape(const TForm& form, int32_t scale) override;
+    void Rescale(const TForm& form, int32_t scale) override;
+    TRect ClientBounds() const override;
 
     // The window's rectangle and style for a placement on the primary
     // screen, which always has its top-left corner at the origin.
@@ -33,11 +35,12 @@ public:
     bool CursorVisible() const { return cursorVisible_; }
     // Copies a part of the window's picture, in its own pixels, to its device context.
     void Blit(HDC dc, const TRect& rect) const;
-
-private:
     // The pictures at the client area's size and at that divided by the scale.
     void SizeBitmaps();
+    // The least outer size of the framed window, from the form's least inner size.
+    POINT MinimumTrackSize() const;
 
+private:
     HWND window_;
     TForm& form_;
     TScaledSurface pixels_;
