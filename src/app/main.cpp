@@ -81,15 +81,29 @@ int main(int argc, char* argv[])
     // A scale that leaves too little room is refused with its own message.
     Application.MinimumScreen = TFormMain::MinimumScreen;
     Application.MinimumFrames = TFormMain::MinimumFrames;
+    // The window the player last left the game in, unless the command line
+    // asks for one; a damaged line is as none.
+    std::optional<TWindowMode> kept;
+    if (const auto text = keeper.Settings().GetText(Setting::Window))
+        kept = TWindowMode::FromString(*text);
     std::optional<TScreen> window;
     if (options.Window)
         window = TScreen{options.WindowWidth, options.WindowHeight};
+    else if (kept && kept->Windowed)
+        window = TScreen{kept->Bounds.Width(), kept->Bounds.Height()};
     if (!Application.Initialize(*backend, options.Scale, window))
         return 2;
     Application.CreateForm(FormMain);
+    if (kept && !options.Window)
+        FormMain->WindowBounds = kept->Bounds;
     // The board exists now and deals its first pieces when the window shows.
     if (options.Seed)
         FormMain->Board->Seed(*options.Seed);
     FormMain->UseKeeper(&keeper);
-    return Application.Run() ? 0 : 1;
+    const bool played = Application.Run();
+    // A player who never leaves full screen keeps no window.
+    const TWindowMode& left = Application.LeftMode();
+    if (left.Windowed || kept)
+        keeper.KeepText(Setting::Window, left.ToString());
+    return played ? 0 : 1;
 }

@@ -131,6 +131,23 @@ void TKeeper::Keep(const TSetting& setting, int32_t value)
         settings_.Set(setting, value);
 }
 
+bool TKeeper::KeepText(const std::string& key, const std::string& value)
+{
+    if (settings_.GetText(key) == value)
+        return true;
+    TSettings merged;
+    if (!merged.SetText(key, value))
+        return false;
+    const bool written = Change<TSettings>(
+        kSettings, TSettings::kMaxBytes,
+        [&](TSettings& settings) { return settings.GetText(key) != value && settings.SetText(key, value); }, merged);
+    if (written)
+        settings_ = std::move(merged);
+    else
+        settings_.SetText(key, value);
+    return true;
+}
+
 bool TKeeper::Forget(const std::function<void(const TScoreTable&)>& announce)
 {
     if (!store_)

@@ -32,6 +32,9 @@ public:
     std::optional<size_t> Record(const TScoreEntry& entry);
     // Keeps a setting, when it differs from the one kept.
     void Keep(const TSetting& setting, int32_t value);
+    // Keeps a setting that is not one number, when it differs from the one
+    // kept; false when the value cannot be kept.
+    bool KeepText(const std::string& key, const std::string& value);
     // Empties the table, after announce has been told the games it holds;
     // false when the table could not be changed.
     bool Forget(const std::function<void(const TScoreTable&)>& announce);

@@ -17,6 +17,8 @@ struct TSetting {
 // Every setting the game keeps; a new one is a line here.
 namespace Setting {
 inline constexpr TSetting TileSet{"tileset", 0, 2, 0};
+// Full screen or a window, and where the window was: a line of its own text.
+inline constexpr char Window[] = "window";
 }  // namespace Setting
 
 // The settings and the text they are kept as: one "key value" a line. Keys

@@ -206,8 +206,10 @@ void TApplication::Free()
     // The window goes first, as its host may refer to the form until then,
     // and it frees what it owns while the window system is still up; the
     // form's timers must go before the timer queue does at exit.
-    if (mainForm_)
+    if (mainForm_) {
+        leftMode_ = WindowMode();
         mainForm_->AttachHost(nullptr);
+    }
     window_.reset();
     mainForm_.reset();
 }

@@ -65,6 +65,8 @@ public:
     // such bounds in its form's WindowBounds, and a window of their size,
     // comes back there.
     TWindowMode WindowMode() const;
+    // The window mode as the main window went, for keeping once the game ends.
+    const TWindowMode& LeftMode() const { return leftMode_; }
     TForm* MainForm() const { return mainForm_.get(); }
     int32_t Scale() const { return scale_; }
     // The scale the player asked for, 0 for none; known to the backend from
@@ -102,6 +104,7 @@ private:
     bool windowed_ = false;
     // Where the window goes when the game starts in one.
     TRect startBounds_;
+    TWindowMode leftMode_;
     // Set while the form is laid out, as the window system may report the
     // new size of the window from inside that.
     bool layingOut_ = false;

@@ -39,6 +39,30 @@ TEST_F(Keeper, KeepsAGameAndTheTileSetForTheNextRun)
     EXPECT_EQ(next.Settings().Get(Setting::TileSet), 2);
 }
 
+TEST_F(Keeper, KeepsTheWindowBesideTheTileSetOnlyWhenItChanges)
+{
+    keeper.Load();
+    keeper.Keep(Setting::TileSet, 1);
+    EXPECT_TRUE(keeper.KeepText(Setting::Window, "window 10 20 800 600"));
+    EXPECT_TRUE(keeper.KeepText(Setting::Window, "window 10 20 800 600"));
+    EXPECT_EQ(store.Writes, 2);
+    // Another copy's newer tile set survives this one keeping its window.
+    store.BeforeWork = [this] {
+        TSettings other = *TSettings::Parse(store.Records["settings.txt"]);
+        other.Set(Setting::TileSet, 2);
+        store.Records["settings.txt"] = other.Text();
+    };
+    EXPECT_TRUE(keeper.KeepText(Setting::Window, "full 10 20 800 600"));
+    EXPECT_EQ(store.Writes, 3);
+    TKeeper next(&store, [](const std::string&) {});
+    next.Load();
+    EXPECT_EQ(next.Settings().GetText(Setting::Window), "full 10 20 800 600");
+    EXPECT_EQ(next.Settings().Get(Setting::TileSet), 2);
+    // A value that cannot be kept changes nothing.
+    EXPECT_FALSE(keeper.KeepText(Setting::Window, "window\n1"));
+    EXPECT_EQ(store.Writes, 3);
+}
+
 TEST_F(Keeper, MergesWhatAnotherCopyKeptMeanwhile)
 {
     keeper.Load();
