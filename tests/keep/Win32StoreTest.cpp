@@ -140,31 +140,35 @@ TEST_F(Win32Store, ADamagedTableIsSetAsideAndANewOneStarted)
 }
 
 // Two copies adding games at once through their own lock handles: each
-// reads the table afresh under the lock, so neither loses the other's.
+// reads the table afresh under the lock, so neither loses the other's. One
+// round without the lock loses a game only now and then, so there are a few.
 TEST_F(Win32Store, TwoWritersAtOnceLoseNoScore)
 {
-    std::mutex warned;
-    std::vector<std::string> lines;
-    const auto play = [&](int32_t first) {
-        TWin32Store store(folder);
-        TKeeper keeper(&store, [&](const std::string& line) {
-            const std::lock_guard hold(warned);
-            lines.push_back(line);
-        });
-        keeper.Load();
-        for (int32_t i = 0; i < 5; ++i)
-            keeper.Record({first + 2 * i, 1, 1, "2026-12-15"});
-    };
-    std::thread a(play, 100), b(play, 101);
-    a.join();
-    b.join();
-    EXPECT_EQ(lines, std::vector<std::string>{});
-    const auto kept = TScoreTable::Parse(Slurp(folder + "\\scores.txt"));
-    ASSERT_TRUE(kept);
-    std::vector<int32_t> scores;
-    for (const auto& entry : kept->Entries)
-        scores.push_back(entry.Score);
-    EXPECT_EQ(scores, (std::vector<int32_t>{109, 108, 107, 106, 105, 104, 103, 102, 101, 100}));
+    for (int round = 0; round < 5; ++round) {
+        DeleteFileW(Wide(folder + "\\scores.txt").c_str());
+        std::mutex warned;
+        std::vector<std::string> lines;
+        const auto play = [&](int32_t first) {
+            TWin32Store store(folder);
+            TKeeper keeper(&store, [&](const std::string& line) {
+                const std::lock_guard hold(warned);
+                lines.push_back(line);
+            });
+            keeper.Load();
+            for (int32_t i = 0; i < 5; ++i)
+                keeper.Record({first + 2 * i, 1, 1, "2026-12-15"});
+        };
+        std::thread a(play, 100), b(play, 101);
+        a.join();
+        b.join();
+        EXPECT_EQ(lines, std::vector<std::string>{});
+        const auto kept = TScoreTable::Parse(Slurp(folder + "\\scores.txt"));
+        ASSERT_TRUE(kept);
+        std::vector<int32_t> scores;
+        for (const auto& entry : kept->Entries)
+            scores.push_back(entry.Score);
+        ASSERT_EQ(scores, (std::vector<int32_t>{109, 108, 107, 106, 105, 104, 103, 102, 101, 100})) << "round " << round;
+    }
 }
 
 TEST(Win32StoreFolder, IsStakoraInTheRoamingAppData)
