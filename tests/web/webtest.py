@@ -781,6 +781,63 @@ def test_only_game_keys_are_kept_from_the_browser():
         run.close()
 
 
+def test_tile_set_kept_after_reload():
+    run = Run()
+    try:
+        page = run.page()
+        page.open(run.server.url + '?seed=7')
+        fresh = shot('kept-fresh')
+        page.png(fresh)
+        page.key('2')
+        chosen = shot('kept-chosen')
+        page.png(chosen)
+        if open(chosen, 'rb').read() == open(fresh, 'rb').read():
+            raise Failure('2 did not change the tile set')
+        kept = page.eval("localStorage.getItem('stakora/settings.txt')")
+        if kept != 'stakora settings 1\ntileset 1\n':
+            raise Failure(f'stakora/settings.txt holds {kept!r}')
+        page.open(run.server.url + '?seed=7')
+        again = shot('kept-again')
+        page.png(again)
+        if open(again, 'rb').read() != open(chosen, 'rb').read():
+            raise Failure(f'after a reload the page shows {again}, not the tile set chosen {chosen}')
+    finally:
+        run.close()
+
+
+def test_refused_storage_plays_on():
+    run = Run()
+    try:
+        ordinary = run.page()
+        ordinary.open(run.server.url + '?seed=7')
+        fresh = shot('refused-fresh')
+        ordinary.png(fresh)
+        # A browser set to keep nothing throws on every touch of the storage.
+        page = run.page()
+        page.call('Page.addScriptToEvaluateOnNewDocument', source=(
+            "Object.defineProperty(window, 'localStorage', "
+            "{get() { throw new DOMException('The operation is insecure.', 'SecurityError'); }});"))
+        page.open(run.server.url + '?seed=7')
+        if page.eval("(() => { try { localStorage; return 'open'; } catch (e) { return e.name; } })()") != 'SecurityError':
+            raise Failure('the storage was not refused')
+        start = shot('refused-start')
+        page.png(start)
+        if open(start, 'rb').read() != open(fresh, 'rb').read():
+            raise Failure(f'with the storage refused the page starts with {start}, not {fresh}')
+        page.key('2')
+        chosen = shot('refused-chosen')
+        page.png(chosen)
+        if open(chosen, 'rb').read() == open(start, 'rb').read():
+            raise Failure('with the storage refused, 2 did not change the tile set')
+        page.key('Return', 'space')
+        played = shot('refused-played')
+        page.png(played)
+        if open(played, 'rb').read() == open(chosen, 'rb').read():
+            raise Failure('with the storage refused, the game does not play')
+    finally:
+        run.close()
+
+
 def test_bad_scale_message():
     run = Run()
     try:
