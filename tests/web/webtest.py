@@ -31,7 +31,10 @@ class Linux:
         display = read_line(r)
         if not display:
             raise Failure('Xvfb did not start')
-        self.env = {**os.environ, 'DISPLAY': ':' + display}
+        # Each Linux program starts as on a first start: a tile set another
+        # test chose must not be remembered into this one's screens.
+        self.data = tempfile.mkdtemp(prefix='stakora-linux-data-')
+        self.env = {**os.environ, 'DISPLAY': ':' + display, 'XDG_DATA_HOME': self.data}
         self.game = subprocess.Popen([GAME, *args], env=self.env, stderr=subprocess.PIPE, text=True)
 
     def started(self, width, height, scale=1):
@@ -68,6 +71,7 @@ class Linux:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+        shutil.rmtree(self.data, ignore_errors=True)
 
 
 class Run:
