@@ -9,11 +9,10 @@ TSystemXInput::TSystemXInput()
         getState_ = reinterpret_cast<TGetState>(reinterpret_cast<void*>(GetProcAddress(library_, "XInputGetState")));
 }
 
-TSystemXInput::~TSystemXInput()
-{
-    if (library_)
-        FreeLibrary(library_);
-}
+// The library stays loaded until the process ends: XInput runs threads of
+// its own, and under Wine one of them still ran in the freed code now and
+// then as the program closed, which ended it in a fault.
+TSystemXInput::~TSystemXInput() = default;
 
 DWORD TSystemXInput::GetState(DWORD slot, XINPUT_STATE* state)
 {
