@@ -50,4 +50,21 @@ e2e_until 5 grep -qx 'tileset 0' "$data/settings.txt" || e2e_fail "choosing the 
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "the game did not end after Esc"
 compgen -G "$data/*.damaged" >/dev/null && e2e_fail "a file was set aside"
+
+# A game played full screen keeps no window; one played in a window is kept,
+# and the next start without --window opens it again, of its size. Without a
+# window manager the keys go to the window under the pointer.
+grep -q '^window ' "$data/settings.txt" && e2e_fail "a game played full screen kept a window"
+shown() { xwininfo -root -tree | grep -q ' 640x600+'; }
+for args in "--window=640x600" ""; do
+  E2E_ARGS=(--seed 7 $args)
+  e2e_launch
+  e2e_until 10 shown || e2e_fail "no 640 x 600 window with '$args'"
+  sleep 1
+  xdotool mousemove 512 384
+  e2e_key Escape
+  e2e_wait_exit 10 || e2e_fail "the game in a window did not end after Esc"
+  grep -Eq '^window window [0-9]+ [0-9]+ 640 600$' "$data/settings.txt" ||
+    e2e_fail "the window was not kept: $(cat "$data/settings.txt")"
+done
 exit $E2E_FAILED
