@@ -40,18 +40,12 @@ bool TScoreTable::ValidEntry(const TScoreEntry& e)
 
 std::optional<TScoreTable> TScoreTable::Parse(const std::string& text)
 {
-    if (text.size() > kMaxBytes)
-        return std::nullopt;
-    const auto lines = TextLines::Split(text, kMaxLineBytes);
-    if (!lines || lines->empty())
-        return std::nullopt;
-    const auto version = TextLines::Header((*lines)[0], kHeader);
-    if (!version)
+    const auto kept = TextLines::Read(text, kHeader, kMaxBytes, kMaxLineBytes);
+    if (!kept)
         return std::nullopt;
     TScoreTable table;
-    table.Version = std::max<int64_t>(*version, kVersion);
-    for (size_t i = 1; i < lines->size(); ++i) {
-        const std::string_view line = (*lines)[i];
+    table.Version = std::max<int64_t>(kept->Version, kVersion);
+    for (const std::string_view line : kept->Lines) {
         // The heading this version writes is written afresh each time.
         if (line.empty() || line == kHeading)
             continue;
@@ -72,7 +66,7 @@ std::optional<TScoreTable> TScoreTable::Parse(const std::string& text)
             }
             // A newer version may write its games with more in them; this
             // one's own games must read whole.
-            if (*version <= kVersion)
+            if (kept->Version <= kVersion)
                 return std::nullopt;
         }
         if (table.Unknown.size() >= kMaxKeptLines)

@@ -71,18 +71,12 @@ bool TSettings::SetText(const std::string& key, const std::string& value)
 
 std::optional<TSettings> TSettings::Parse(const std::string& text)
 {
-    if (text.size() > kMaxBytes)
-        return std::nullopt;
-    const auto lines = TextLines::Split(text, kMaxLineBytes);
-    if (!lines || lines->empty())
-        return std::nullopt;
-    const auto version = TextLines::Header((*lines)[0], kHeader);
-    if (!version)
+    const auto kept = TextLines::Read(text, kHeader, kMaxBytes, kMaxLineBytes);
+    if (!kept)
         return std::nullopt;
     TSettings settings;
-    settings.version_ = std::max<int64_t>(*version, kVersion);
-    for (size_t i = 1; i < lines->size(); ++i) {
-        const std::string_view line = (*lines)[i];
+    settings.version_ = std::max<int64_t>(kept->Version, kVersion);
+    for (const std::string_view line : kept->Lines) {
         if (line.empty())
             continue;
         const size_t space = line.find(' ');

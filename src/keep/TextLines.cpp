@@ -61,4 +61,18 @@ std::optional<int64_t> Header(std::string_view line, std::string_view name)
     return version;
 }
 
+std::optional<TKeptText> Read(std::string_view text, std::string_view name, size_t maxBytes, size_t maxLine)
+{
+    if (text.size() > maxBytes)
+        return std::nullopt;
+    auto lines = Split(text, maxLine);
+    if (!lines || lines->empty())
+        return std::nullopt;
+    const auto version = Header((*lines)[0], name);
+    if (!version)
+        return std::nullopt;
+    lines->erase(lines->begin());
+    return TKeptText{std::move(*lines), *version};
+}
+
 }  // namespace TextLines

@@ -17,4 +17,11 @@ std::vector<std::string_view> Words(std::string_view line);
 std::optional<int64_t> Number(std::string_view word, int64_t max);
 // "<name> <version>" with a version from 1 up: the version, or nothing.
 std::optional<int64_t> Header(std::string_view line, std::string_view name);
+// A kept file whole: its lines after the header and the header's version, or
+// nothing when it is too large, not such text, or headed otherwise.
+struct TKeptText {
+    std::vector<std::string_view> Lines;
+    int64_t Version = 0;
+};
+std::optional<TKeptText> Read(std::string_view text, std::string_view name, size_t maxBytes, size_t maxLine);
 }  // namespace TextLines

@@ -1,18 +1,10 @@
 #include "ShowText.h"
 #include "TBackend.h"
+#include "Utf16.h"
 #include <cstdio>
 #include <windows.h>
 
 namespace {
-
-std::wstring Wide(const std::string& text)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), n);
-    return wide;
-}
 
 void Box(std::string text, UINT icon)
 {
