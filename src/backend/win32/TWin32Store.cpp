@@ -1,25 +1,8 @@
 #include "TWin32Store.h"
+#include "Utf16.h"
 #include <windows.h>
 
 namespace {
-
-std::wstring Wide(const std::string& text)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), n);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& wide)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(size_t(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), text.data(), n, nullptr, nullptr);
-    return text;
-}
 
 std::string Reason(DWORD code = GetLastError())
 {
@@ -132,6 +115,25 @@ bool TWin32Store::MakeFolder(std::string& error)
     return false;
 }
 
+namespace {
+
+// Another copy of the game reading the file as it starts, without the lock,
+// or a virus scanner looking at it, holds it open for a moment, and the
+// replacing move is then refused; it goes through once they let go.
+bool Replace(const std::wstring& next, const std::wstring& path)
+{
+    for (int tries = 0;; ++tries) {
+        if (MoveFileExW(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD code = GetLastError();
+        if (tries == 50 || (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION))
+            return false;
+        Sleep(10);
+    }
+}
+
+}  // namespace
+
 bool TWin32Store::Write(const std::string& name, const std::string& bytes, std::string& error)
 {
     if (!MakeFolder(error))
@@ -152,7 +154,7 @@ bool TWin32Store::Write(const std::string& name, const std::string& bytes, std::
         if (!ok)
             error = Reason();
     }
-    if (ok && !MoveFileExW(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok && !Replace(next, path)) {
         error = Reason();
         ok = false;
     }
