@@ -3,9 +3,9 @@
 # pad made in software (SDL's virtual joystick, plugged in while the game
 # runs) and with real keys leave the same heap, counters, preview and tile
 # set on the screen, pixel for pixel. Paused with the pad at rest, the game
-# does not wake. A pad pulled out and plugged in again
-# during a pause resumes the game, Back held for a second ends it, and held
-# again on "Game Over" quits.
+# does not wake. A pad pulled out and plugged in again during a pause resumes
+# the game, Back held for a second ends it, and held again on "Game Over"
+# quits.
 # Usage: gamepad.sh GAME PADGAME XPROBE
 set -uo pipefail
 game=$1
