@@ -11,8 +11,11 @@
 // A pad is read only when the game pumps its events, and a press and release
 // that both come between two reads would be lost on a loaded machine; so
 // each change waits until the game's own reading of the pad shows it, which
-// SDL keeps in the joystick that the game and this code share. Each line is
-// answered with "ok" or a complaint on stderr.
+// SDL keeps in the joystick that the game and this code share. A pad made in
+// software has no device file for the game to sleep on, so each change wakes
+// the game, as a real pad's report would. Each line is answered with "ok" or
+// a complaint on stderr.
+#include "TPadWait.h"
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -50,6 +53,7 @@ bool Seen(const std::function<bool()>& matches)
 bool SetButton(SDL_GameControllerButton button, bool down)
 {
     SDL_JoystickSetVirtualButton(pad, button, down);
+    TPadWait::Wake();
     return Seen([=] { return (SDL_JoystickGetButton(pad, button) != 0) == down; });
 }
 
@@ -64,6 +68,7 @@ std::string Latency(SDL_GameControllerButton button, int x, int y, uint32_t colo
     const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     const Clock::time_point start = Clock::now();
     SDL_JoystickSetVirtualButton(pad, button, 1);
+    TPadWait::Wake();
     double read = -1;
     for (;;) {
         if (read < 0 && SDL_JoystickGetButton(pad, button))
@@ -102,6 +107,7 @@ std::string Run(const std::string& line)
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0 || !(pad = SDL_JoystickOpen(index)))
             return std::string("cannot attach: ") + SDL_GetError();
+        TPadWait::Wake();
         return "ok";
     }
     if (!pad)
@@ -112,12 +118,14 @@ std::string Run(const std::string& line)
         pad = nullptr;
         if (index < 0 || SDL_JoystickDetachVirtual(index) != 0)
             return std::string("cannot detach: ") + SDL_GetError();
+        TPadWait::Wake();
         return "ok";
     }
     if (verb == "axis") {
         const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
         if (axis == SDL_CONTROLLER_AXIS_INVALID || SDL_JoystickSetVirtualAxis(pad, axis, int16_t(value)) != 0)
             return "no axis " + name;
+        TPadWait::Wake();
         return Seen([=] { return SDL_JoystickGetAxis(pad, axis) == int16_t(value); }) ? "ok" : "not read";
     }
     const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());

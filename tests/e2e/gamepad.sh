@@ -2,9 +2,10 @@
 # A gamepad plays the game as the keyboard does: the same moves made with a
 # pad made in software (SDL's virtual joystick, plugged in while the game
 # runs) and with real keys leave the same heap, counters, preview and tile
-# set on the screen, pixel for pixel. A pad pulled out and plugged in again
-# during a pause resumes the game, Back held for a second ends it, and held
-# again on "Game Over" quits.
+# set on the screen, pixel for pixel. Paused with the pad at rest, the game
+# does not wake. A pad pulled out and plugged in again during a pause resumes
+# the game, Back held for a second ends it, and held again on "Game Over"
+# quits.
 # Usage: gamepad.sh GAME PADGAME XPROBE
 set -uo pipefail
 game=$1
@@ -65,6 +66,16 @@ e2e_wait_caption Paused || exit 1
 e2e_until 5 "$E2E_PROBE" same "$keys" "${outside_top[@]}" ||
   e2e_fail "the pad's moves left another screen than the keys': $E2E_OUT"
 e2e_screenshot "$E2E_DIR/pad.png"
+
+# Paused with the pad plugged in and at rest, the game sleeps until the pad
+# or the X server has something for it, as it does with the keyboard: it
+# does not wake to read the pad on a timer.
+wakeups() { awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }' /proc/"$E2E_PID"/task/*/status; }
+sleep 0.5
+before=$(wakeups)
+sleep 3
+after=$(wakeups)
+((after - before <= 1)) || e2e_fail "paused with a pad plugged in, the game woke $((after - before)) times in 3 s"
 
 # Pulled out and plugged in again during the pause, the pad resumes the game.
 pad detach

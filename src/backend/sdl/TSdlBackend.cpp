@@ -181,17 +181,18 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
 int TSdlBackend::Wait(SDL_Event& event, int32_t sleep)
 {
     // SDL reads the pads only when asked, and its own wait would then look
-    // every millisecond; the loop reads them at their own pace instead, and
-    // a key press still ends the wait at once.
-    if (pads_ && pads_->Polled()) {
-        pads_->Update();
+    // every millisecond; the loop sleeps on the pads' devices and the X
+    // server's connection instead, and has SDL read the pads only when one
+    // reports, so a key press and a pad's press both end the wait at once.
+    if (pads_ && pads_->Connected()) {
         if (SDL_PollEvent(&event))
             return 1;
         if (!SDL_WasInit(SDL_INIT_EVENTS))
             return -1;
-        WaitForX11Input(SDL_GetWindowFromID(windowId_),
-                        sleep == kSleepUntilEvent ? TSdlPads::kPollMs : std::min(sleep, TSdlPads::kPollMs));
-        pads_->Update();
+        bool queued = false;
+        const int fd = X11InputFd(SDL_GetWindowFromID(windowId_), queued);
+        if (!queued)
+            pads_->Wait(fd, sleep == kSleepUntilEvent ? -1 : sleep);
         return SDL_PollEvent(&event);
     }
     if (sleep == kSleepUntilEvent)

@@ -1,6 +1,7 @@
 #include "TSdlPads.h"
 #include "TForm.h"
 #include <SDL.h>
+#include <fcntl.h>
 
 namespace {
 
@@ -46,10 +47,13 @@ TSdlPads::TSdlPads(TForm& form)
         const uint32_t wake = SDL_RegisterEvents(1);
         if (wake != uint32_t(-1)) {
             wake_ = wake;
+            // The event wakes SDL's own wait, with no pad connected; with
+            // one, the loop sleeps in Wait instead.
             watch_ = std::make_unique<TInputDeviceWatch>([wake] {
                 SDL_Event e{};
                 e.type = wake;
                 SDL_PushEvent(&e);
+                TPadWait::Wake();
             });
         }
     }
@@ -65,7 +69,13 @@ TSdlPads::~TSdlPads()
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool TSdlPads::Polled() const { return ok_ && SDL_NumJoysticks() > 0; }
+bool TSdlPads::Connected() const { return ok_ && SDL_NumJoysticks() > 0; }
+
+void TSdlPads::Wait(int displayFd, int32_t ms)
+{
+    if (wait_.Wait(displayFd, ms).Pads)
+        Update();
+}
 
 void TSdlPads::Update()
 {
@@ -109,10 +119,17 @@ void TSdlPads::Open(int32_t deviceIndex)
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || controllers_.count(id))
         return;
+    const bool software = SDL_JoystickIsVirtual(deviceIndex);
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c)
         return;
     controllers_[id] = c;
+    // The loop sleeps on the pad's device, opened again for that alone; a
+    // device that cannot be opened so is read on a timer instead.
+    if (!software) {
+        const char* path = SDL_JoystickPath(SDL_GameControllerGetJoystick(c));
+        wait_.Add(id, path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+    }
     // A button pressed as the pad was plugged in, or before the game took
     // it, is that pad's first press; SDL reports only later changes.
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
@@ -129,5 +146,6 @@ void TSdlPads::Close(SDL_JoystickID id)
         return;
     SDL_GameControllerClose(c->second);
     controllers_.erase(c);
+    wait_.Remove(id);
     keys_.Unplug(id);
 }

@@ -2,20 +2,15 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <poll.h>
 
-void WaitForX11Input(SDL_Window* window, int32_t ms)
+int X11InputFd(SDL_Window* window, bool& queued)
 {
+    queued = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        SDL_Delay(uint32_t(ms));
-        return;
-    }
-    // Events Xlib has read already would not wake the poll.
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return -1;
     Display* d = info.info.x11.display;
-    if (XEventsQueued(d, QueuedAlready) > 0)
-        return;
-    pollfd fd{ConnectionNumber(d), POLLIN, 0};
-    poll(&fd, 1, ms);
+    queued = XEventsQueued(d, QueuedAlready) > 0;
+    return ConnectionNumber(d);
 }
