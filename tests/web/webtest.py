@@ -642,6 +642,61 @@ def test_exact_device_pixels_at_2_75():
     exact_device_pixels(393, 851, 2.75)
 
 
+def pinch(page, x, y):
+    """Two fingers put down together at (x, y) in CSS pixels and spread
+    apart sideways at a finger's pace. The browser only makes a pinch of
+    moves that come over time, as a hand's do."""
+    page.touch('touchStart', (x - 15, y))
+    page.touch('touchStart', (x - 15, y), (x + 15, y))
+    for i in range(1, 21):
+        page.touch('touchMove', (x - 15 - 4 * i, y), (x + 15 + 4 * i, y))
+        time.sleep(0.016)
+    page.touch('touchEnd')
+
+
+# The page lets the reader zoom, but a pinch on the canvas during a game is
+# the game's and neither zooms nor moves the page. Each of the canvas's two
+# guards holds on its own, since browsers differ in which they honour: its
+# touch-action, and the game's handlers that keep the touches from the
+# browser. The same pinch on a plain part of the same page does zoom, so the
+# browser here can zoom at all.
+PINCH_CASES = [
+    ('the canvas as it is', '', 1),
+    ('the canvas with touch-action auto',
+     "const s = document.createElement('style'); s.id = 'loose';"
+     " s.textContent = '#screen { touch-action: auto !important; }'; document.head.appendChild(s);", 1),
+    ('the canvas with its touches kept from the game',
+     "document.getElementById('loose').remove();"
+     " for (const t of ['touchstart', 'touchmove', 'touchend'])"
+     "   addEventListener(t, (e) => e.stopPropagation(), {capture: true, passive: true});", 1),
+    ('a plain part of the page over the canvas',
+     "const d = document.createElement('div');"
+     " d.style.cssText = 'position: fixed; left: 0; top: 0; width: 100%; height: 100%; touch-action: auto';"
+     " document.body.appendChild(d);", 'zoomed'),
+]
+
+
+def test_pinch_on_the_game_does_not_zoom():
+    run = Run()
+    try:
+        page = run.page(390, 664, 3, mobile=True)
+        page.open(run.server.url + '?seed=7')
+        page.key('Return')
+        zoom = "[visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop, scrollX, scrollY]"
+        for what, change, want in PINCH_CASES:
+            if change:
+                page.eval(change + ' 1')
+            pinch(page, 195, 332)
+            time.sleep(0.3)
+            got = page.eval(zoom)
+            if want == 1 and got != [1, 0, 0, 0, 0]:
+                raise Failure(f'a pinch on {what} zoomed or moved the page: scale, offset and scroll {got}')
+            if want == 'zoomed' and got[0] < 1.5:
+                raise Failure(f'a pinch on {what} did not zoom the page ({got}): the browser made no pinch of it')
+    finally:
+        run.close()
+
+
 # A first visit on a slow network: the loading screen shows from the first
 # byte with a bar that counts the program's bytes of its whole size, and
 # gives way to the first frame.
