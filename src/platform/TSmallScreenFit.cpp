@@ -7,18 +7,14 @@ TSmallScreenFit TSmallScreenFit::For(TScreen physical, TScreen least, TRect fram
     const int64_t pw = physical.Width, ph = physical.Height;
     if (pw <= 0 || ph <= 0 || least.Width <= 0 || least.Height <= 0)
         return {physical, {{0, 0, physical.Width, physical.Height}, 1, 1}};
-    const bool upright = ph >= pw;
-    // Whether the board in its frame, shown at num physical pixels for den
-    // logical ones, spans nine tenths of the screen's width upright or of
-    // its height sideways.
-    const auto large = [&](int64_t num, int64_t den) {
-        return upright ? int64_t(frames.Width()) * num * 10 >= pw * 9 * den
-                       : int64_t(frames.Height()) * num * 10 >= ph * 9 * den;
-    };
     int32_t s = 1;
     while (pw / (s + 1) >= least.Width && ph / (s + 1) >= least.Height)
         ++s;
-    if (pw / s >= least.Width && ph / s >= least.Height && large(s, 1)) {
+    const bool room = pw / s >= least.Width && ph / s >= least.Height;
+    const bool upright = ph >= pw;
+    const bool large = upright ? int64_t(frames.Width()) * s * 10 >= pw * 9
+                               : int64_t(frames.Height()) * s * 10 >= ph * 9;
+    if (room && large) {
         const TScreen logical{int32_t(pw / s), int32_t(ph / s)};
         return {logical, {{0, 0, logical.Width, logical.Height}, s, 1}};
     }
@@ -42,19 +38,13 @@ TSmallScreenFit TSmallScreenFit::For(TScreen physical, TScreen least, TRect fram
         const int32_t wide = int32_t(pw * kh / ph);
         fit = {{wide, least.Height}, {{0, kept.Top, wide, kept.Bottom}, int32_t(ph), int32_t(kh)}};
     }
+    // A title cut across would show as a stray strip of its plate beside
+    // the frames, so it goes: the screen grows by as many rows above the
+    // frames as below them, which moves the frames down past the title's
+    // lower edge, and the view goes with them.
     const TRect source = fit.View.Source;
     if (source.Top <= title.Top || source.Top >= title.Bottom)
         return fit;
-    // A title cut across would show as a stray strip of its plate. It shows
-    // whole where the least screen's full height still leaves the board
-    // large enough...
-    const int64_t lh = least.Height;
-    const int32_t wide = int32_t(pw * lh / ph);
-    if (wide >= least.Width && large(ph, lh))
-        return {{wide, least.Height}, {{0, 0, wide, least.Height}, int32_t(ph), int32_t(lh)}};
-    // ...and otherwise not at all: the screen grows by as many rows above
-    // the frames as below them, which moves the frames down past the
-    // title's lower edge, and the view goes with them.
     const int32_t down = title.Bottom - source.Top;
     fit.Logical.Height += 2 * down;
     fit.View.Source = source.Offset(0, down);

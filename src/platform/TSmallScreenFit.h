@@ -18,10 +18,9 @@ struct TSmallScreenFit {
     // frames, with the margin least leaves on their left, fill the screen's
     // width or height, whichever is reached first. A screen too short for
     // both the board and the title shows the board and what lies round it
-    // of the wall, as the board wins over the title; the title then shows
-    // either whole, on the least screen's full height where the board keeps
-    // its nine tenths, or not at all, never cut across. The form centres its
-    // frames top to bottom and keeps the title at the top, so that on a
-    // screen 2n rows higher than least the frames lie n rows lower.
+    // of the wall, as the board wins over the title, and leaves the title
+    // out whole rather than cut across. The form centres its frames top to
+    // bottom and keeps the title at the top, so that on a screen 2n rows
+    // higher than least the frames lie n rows lower.
     static TSmallScreenFit For(TScreen physical, TScreen least, TRect frames, TRect title);
 };

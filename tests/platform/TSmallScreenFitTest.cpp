@@ -20,11 +20,9 @@ const FitCase kFits[] = {
     {"412 x 915 at 2.625", {1081, 2401}, {427, 948}, {{0, 0, 427, 948}, 1081, 427}},
     {"a whole scale that already fills the width", {900, 1600}, {450, 800}, {{0, 0, 450, 800}, 2, 1}},
     {"the same unscaled", {450, 800}, {450, 800}, {{0, 0, 450, 800}, 1, 1}},
-    // Too short for the width to hold both: the board spans nine tenths of
-    // it with the whole title, or all of it with no title.
-    {"upright but short: the title whole", {600, 800}, {437, 583}, {{0, 0, 437, 583}, 800, 583}},
-    {"a tablet upright", {1536, 2048}, {437, 583}, {{0, 0, 437, 583}, 2048, 583}},
-    {"upright, nearly square: no title", {1600, 1980}, {427, 773}, {{0, 150, 427, 678}, 1600, 427}},
+    // Too short for the width to hold both: the board spans it with no title.
+    {"upright but short", {600, 800}, {427, 855}, {{0, 150, 427, 719}, 600, 427}},
+    {"a tablet upright", {1536, 2048}, {427, 855}, {{0, 150, 427, 719}, 1536, 427}},
     {"a small laptop's short window", {1024, 600}, {889, 759}, {{0, 150, 889, 671}, 600, 521}},
 };
 

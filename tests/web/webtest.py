@@ -473,9 +473,8 @@ def test_resize_below_the_asked_scale():
 # (427 x 583, the black frame at 5, 67 to 422, 578, the title's 150 rows at
 # the top) independently of the program: a whole scale where that already
 # fills nine tenths, otherwise Num device pixels for Den logical ones. Where
-# the view would cut the title across, it shows the least screen's full
-# height if the frames still fill nine tenths, or else the screen is made
-# higher, which moves the frames down, until the title lies above the view.
+# the view would cut the title across, the screen is made higher, which
+# moves the frames down, until the title lies above the view.
 LEAST = (427, 583)
 FRAMES = (5, 67, 422, 578)
 TITLE_ROWS = 150
@@ -486,10 +485,8 @@ def phone_fit(pw, ph):
     while pw // (s + 1) >= LEAST[0] and ph // (s + 1) >= LEAST[1]:
         s += 1
     fw, fh = FRAMES[2] - FRAMES[0], FRAMES[3] - FRAMES[1]
-
-    def big(num, den):
-        return fw * num * 10 >= pw * 9 * den if ph >= pw else fh * num * 10 >= ph * 9 * den
-    if pw // s >= LEAST[0] and ph // s >= LEAST[1] and big(s, 1):
+    big = fw * s * 10 >= pw * 9 if ph >= pw else fh * s * 10 >= ph * 9
+    if pw // s >= LEAST[0] and ph // s >= LEAST[1] and big:
         return (pw // s, ph // s), (0, 0, pw // s, ph // s), s, 1
     kept = (0, FRAMES[1] - 5, LEAST[0], LEAST[1])
     kw, kh = kept[2] - kept[0], kept[3] - kept[1]
@@ -503,9 +500,6 @@ def phone_fit(pw, ph):
         (lw, lh), (sx, sy, sr, sb), num, den = (wide, LEAST[1]), (0, kept[1], wide, kept[3]), ph, kh
     if sy == 0 or sy >= TITLE_ROWS:
         return (lw, lh), (sx, sy, sr, sb), num, den
-    whole = pw * LEAST[1] // ph
-    if whole >= LEAST[0] and big(ph, LEAST[1]):
-        return (whole, LEAST[1]), (0, 0, whole, LEAST[1]), ph, LEAST[1]
     down = TITLE_ROWS - sy
     return (lw, lh + 2 * down), (sx, sy + down, sr, sb + down), num, den
 
@@ -581,8 +575,8 @@ def test_phone_at_a_fractional_ratio():
     compare_phone(412, 915, 2.625)
 
 
-# Too short for the board to span the width with the title above it, but
-# the board still spans nine tenths of it with the whole title.
+# Too short for the board to span the width with the title above it: the
+# board spans it, and the title is left out rather than cut across.
 def test_tablet_upright():
     compare_phone(768, 1024, 2)
 
