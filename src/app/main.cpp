@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     // A scale that leaves too little room is refused with its own message.
     Application.MinimumScreen = TFormMain::MinimumScreen;
     Application.MinimumFrames = TFormMain::MinimumFrames;
+    Application.MinimumTitle = TFormMain::MinimumTitle;
     // The window the player last left the game in, unless the command line
     // asks for one; a damaged line is as none.
     std::optional<TWindowMode> kept;

@@ -38,6 +38,9 @@ public:
     static constexpr TScreen MinimumScreen{427, 583};
     // Where the board in its black frame lies on that screen.
     static constexpr TRect MinimumFrames{5, 67, 422, 578};
+    // Where the title lies on that screen: centred at the top, wider than
+    // the screen.
+    static constexpr TRect MinimumTitle{-37, 0, 463, 150};
 
     // Remembers the player's games and tile set through keeper, and takes
     // the tile set and the table it kept. Without one the game remembers

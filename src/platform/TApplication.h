@@ -74,9 +74,10 @@ public:
     int32_t AskedScale() const { return askedScale_; }
 
     // The least logical screen the main form can be laid out on, and where
-    // the board in its frame lies on it.
+    // the board in its frame and the title lie on it.
     TScreen MinimumScreen;
     TRect MinimumFrames;
+    TRect MinimumTitle;
 
 private:
     // Frees the window and the form while the window system is still up,

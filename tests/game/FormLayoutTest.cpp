@@ -1,7 +1,9 @@
 #include "KeyCodes.h"
 #include "TBoard.h"
 #include "TFormMain.h"
+#include "TScorePlate.h"
 #include "TScreen.h"
+#include "TSmallScreenFit.h"
 #include "TTouchGestures.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +66,36 @@ TEST_F(FormLayoutTest, TheMinimumFramesAreTheBlackFrameOnTheMinimumScreen)
     EXPECT_EQ(TFormMain::MinimumFrames, (TRect{form->Board->Left - 5, form->Board->Top - 5,
                                                form->Board->Left + form->Board->Width + 5,
                                                form->Board->Top + form->Board->Height + 5}));
+}
+
+// A phone's view, worked out from the least screen, holds the board in both
+// frames, and the title and the table of best games whole or not at all,
+// where the form lays itself out on the view's logical screen.
+TEST_F(FormLayoutTest, APhonesViewCutsNeitherTheFramesNorTheTitleNorTheTable)
+{
+    {
+        const auto least = LaidOut(TFormMain::MinimumScreen);
+        EXPECT_EQ(least->MainImage->BoundsRect(), TFormMain::MinimumTitle);
+    }
+    const TScreen phones[] = {{1170, 1992}, {2532, 1020}, {2250, 1107}, {1081, 2401}, {600, 800},
+                              {1536, 2048}, {1600, 1980}, {1024, 600},  {1000, 1050}, {2400, 700}};
+    for (const TScreen physical : phones) {
+        const TSmallScreenFit fit = TSmallScreenFit::For(physical, TFormMain::MinimumScreen, TFormMain::MinimumFrames,
+                                                         TFormMain::MinimumTitle);
+        const auto form = LaidOut(fit.Logical);
+        const TRect& view = fit.View.Source;
+        const TRect frames{form->ShapeMain->Left, form->ShapeMain->Top, form->ShapeFade->Left + form->ShapeFade->Width,
+                           form->ShapeFade->Top + form->ShapeFade->Height};
+        EXPECT_EQ(view.Intersect(frames), frames) << physical.Width << " x " << physical.Height;
+        const TRect title = form->MainImage->BoundsRect();
+        EXPECT_TRUE(view.Top <= title.Top || view.Top >= title.Bottom)
+            << physical.Width << " x " << physical.Height << ": the view from row " << view.Top;
+        if (form->ScorePlate->Placed) {
+            const TRect plate = form->ScorePlate->BoundsRect();
+            EXPECT_TRUE(view.Intersect(plate) == plate || view.Intersect(plate).IsEmpty())
+                << physical.Width << " x " << physical.Height;
+        }
+    }
 }
 
 // Touches find the well and the plate where they are painted: the plate's

@@ -42,9 +42,10 @@ def read_line(fd):
 
 
 class Server:
-    def __init__(self, folder, port=0, wasm_type=None):
-        self.proc = subprocess.Popen(['/usr/bin/python3', os.path.join(HERE, 'serve.py'), folder, str(port),
-                                      *([wasm_type] if wasm_type else [])], stdout=subprocess.PIPE, text=True)
+    def __init__(self, folder, port=0, wasm_type=None, gzip=False):
+        self.proc = subprocess.Popen(['/usr/bin/python3', os.path.join(HERE, 'serve.py'), *(['--gzip'] if gzip else []),
+                                      folder, str(port), *([wasm_type] if wasm_type else [])],
+                                     stdout=subprocess.PIPE, text=True)
         self.port = int(self.proc.stdout.readline())
         self.url = f'http://127.0.0.1:{self.port}/'
 

@@ -1,6 +1,7 @@
 """Measures the web page beside the Linux program, in one run on this
 machine: what a first visit transfers gzip-compressed, navigation (or exec)
-to the first complete frame, CPU and wake-ups over 10 s idle at the start
+to the first complete frame, the same on a slow network with the time the
+loading plate first shows, CPU and wake-ups over 10 s idle at the start
 plate and over 10 s of play at level 1, and memory.
 
 Usage: figures.py SITE LINUX_GAME XPROBE"""
@@ -85,10 +86,40 @@ def transfer_kib():
     return total / 1024
 
 
+# A phone's slow connection, as the browser's own throttling makes it: 1.6
+# Mbit/s down with 150 ms added to each request.
+SLOW = {'offline': False, 'latency': 150, 'downloadThroughput': 200000, 'uploadThroughput': 100000}
+
+
+def slow_first_visits(browser, compressed):
+    """The first text painted on a first visit on the slow network, the
+    loading plate, and the first complete frame, from the files served as
+    they are or gzip-compressed."""
+    server = Server(SITE, gzip=compressed)
+    try:
+        plate, frame = [], []
+        for _ in range(RUNS):
+            page = browser.page(1024, 768, fresh=True)
+            page.call('Network.enable')
+            page.call('Network.emulateNetworkConditions', **SLOW)
+            page.open(server.url + '?seed=7', frame=False)
+            until(60, 'the first frame', page.presents)
+            got = page.eval("[performance.getEntriesByName('first-contentful-paint').map((e) => e.startTime)[0],"
+                            " Module.stakoraPage.firstFrame]")
+            plate.append(got[0])
+            frame.append(got[1])
+            page.close()
+        return {'loading plate painted': plate, 'first complete frame': frame}
+    finally:
+        server.close()
+
+
 def web():
     server, browser = Server(SITE), Chromium()
     url = server.url + '?seed=7'
     try:
+        slow = {'as they are': slow_first_visits(browser, False),
+                'gzip-compressed': slow_first_visits(browser, True)}
         # A first visit has a profile of its own each time: nothing cached,
         # no service worker yet.
         first = []
@@ -116,7 +147,7 @@ def web():
         page.key('Return')
         play = watch(pid)
         frames = {'first visit': first, 'return visit': again}
-        return frames, idle, play, status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM')
+        return frames, idle, play, status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM'), slow
     finally:
         browser.close()
         server.close()
@@ -146,20 +177,26 @@ def linux():
         rss, hwm = status_kib(game.pid, 'VmRSS'), status_kib(game.pid, 'VmHWM')
         game.terminate()
         game.wait()
-        return {'exec': frames}, idle, play, rss, hwm
+        return {'exec': frames}, idle, play, rss, hwm, {}
     finally:
         xvfb.terminate()
         xvfb.wait()
 
 
+def spread(times):
+    return f'median {statistics.median(times):.0f} ms ({min(times):.0f}-{max(times):.0f}) of {len(times)}'
+
+
 def main():
     ticks = SECONDS / TICK
     print(f'first visit, gzip -9 of every file of the site: {transfer_kib():.0f} KiB')
-    for name, (frames, idle, play, rss, hwm) in (('page (renderer)', web()), ('Linux program', linux())):
+    for name, (frames, idle, play, rss, hwm, slow) in (('page (renderer)', web()), ('Linux program', linux())):
         print(f'{name}:')
         for kind, times in frames.items():
-            print(f'  first complete frame, {kind}: median {statistics.median(times):.0f} ms '
-                  f'({min(times):.0f}-{max(times):.0f}) of {len(times)}')
+            print(f'  first complete frame, {kind}: {spread(times)}')
+        for files, figures in slow.items():
+            for what, times in figures.items():
+                print(f'  1.6 Mbit/s and 150 ms, first visit, files {files}: {what} {spread(times)}')
         print(f'  idle {SECONDS} s at the start plate: {idle[0]:.2f} % CPU, {idle[1]} wake-ups')
         print(f'  playing {SECONDS} s at level 1: {play[0]:.2f} % CPU, {play[1] / ticks:.1f} wake-ups per tick')
         print(f'  memory: {rss / 1024:.1f} MiB resident, peak {hwm / 1024:.1f} MiB')

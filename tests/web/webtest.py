@@ -470,11 +470,14 @@ def test_resize_below_the_asked_scale():
 
 # A phone's viewport: the frames fill the width upright and the height
 # sideways. Worked out here from the game's frames on its least screen
-# (427 x 583, the black frame at 5, 67 to 422, 578) independently of the
-# program: a whole scale where that already fills nine tenths, otherwise
-# Num device pixels for Den logical ones.
+# (427 x 583, the black frame at 5, 67 to 422, 578, the title's 150 rows at
+# the top) independently of the program: a whole scale where that already
+# fills nine tenths, otherwise Num device pixels for Den logical ones. Where
+# the view would cut the title across, the screen is made higher, which
+# moves the frames down, until the title lies above the view.
 LEAST = (427, 583)
 FRAMES = (5, 67, 422, 578)
+TITLE_ROWS = 150
 
 
 def phone_fit(pw, ph):
@@ -491,9 +494,14 @@ def phone_fit(pw, ph):
         shown = ph * kw // pw
         if shown >= LEAST[1]:
             return (kw, shown), (0, 0, kw, shown), pw, kw
-        return (kw, LEAST[1]), (0, LEAST[1] - shown, kw, LEAST[1]), pw, kw
-    wide = pw * kh // ph
-    return (wide, LEAST[1]), (0, kept[1], wide, kept[3]), ph, kh
+        (lw, lh), (sx, sy, sr, sb), num, den = (kw, LEAST[1]), (0, LEAST[1] - shown, kw, LEAST[1]), pw, kw
+    else:
+        wide = pw * kh // ph
+        (lw, lh), (sx, sy, sr, sb), num, den = (wide, LEAST[1]), (0, kept[1], wide, kept[3]), ph, kh
+    if sy == 0 or sy >= TITLE_ROWS:
+        return (lw, lh), (sx, sy, sr, sb), num, den
+    down = TITLE_ROWS - sy
+    return (lw, lh + 2 * down), (sx, sy + down, sr, sb + down), num, den
 
 
 def held(d, ratio, step):
@@ -567,6 +575,12 @@ def test_phone_at_a_fractional_ratio():
     compare_phone(412, 915, 2.625)
 
 
+# Too short for the board to span the width with the title above it: the
+# board spans it, and the title is left out rather than cut across.
+def test_tablet_upright():
+    compare_phone(768, 1024, 2)
+
+
 # Notches and the home indicator: the canvas keeps to the safe area.
 def test_phone_sideways_with_a_notch():
     compare_phone(844, 390, 3, insets=(0, 47, 21, 47))
@@ -620,6 +634,61 @@ def test_exact_device_pixels_at_2_625():
 
 def test_exact_device_pixels_at_2_75():
     exact_device_pixels(393, 851, 2.75)
+
+
+def pinch(page, x, y):
+    """Two fingers put down together at (x, y) in CSS pixels and spread
+    apart sideways at a finger's pace. The browser only makes a pinch of
+    moves that come over time, as a hand's do."""
+    page.touch('touchStart', (x - 15, y))
+    page.touch('touchStart', (x - 15, y), (x + 15, y))
+    for i in range(1, 21):
+        page.touch('touchMove', (x - 15 - 4 * i, y), (x + 15 + 4 * i, y))
+        time.sleep(0.016)
+    page.touch('touchEnd')
+
+
+# The page lets the reader zoom, but a pinch on the canvas during a game is
+# the game's and neither zooms nor moves the page. Each of the canvas's two
+# guards holds on its own, since browsers differ in which they honour: its
+# touch-action, and the game's handlers that keep the touches from the
+# browser. The same pinch on a plain part of the same page does zoom, so the
+# browser here can zoom at all.
+PINCH_CASES = [
+    ('the canvas as it is', '', 1),
+    ('the canvas with touch-action auto',
+     "const s = document.createElement('style'); s.id = 'loose';"
+     " s.textContent = '#screen { touch-action: auto !important; }'; document.head.appendChild(s);", 1),
+    ('the canvas with its touches kept from the game',
+     "document.getElementById('loose').remove();"
+     " for (const t of ['touchstart', 'touchmove', 'touchend'])"
+     "   addEventListener(t, (e) => e.stopPropagation(), {capture: true, passive: true});", 1),
+    ('a plain part of the page over the canvas',
+     "const d = document.createElement('div');"
+     " d.style.cssText = 'position: fixed; left: 0; top: 0; width: 100%; height: 100%; touch-action: auto';"
+     " document.body.appendChild(d);", 'zoomed'),
+]
+
+
+def test_pinch_on_the_game_does_not_zoom():
+    run = Run()
+    try:
+        page = run.page(390, 664, 3, mobile=True)
+        page.open(run.server.url + '?seed=7')
+        page.key('Return')
+        zoom = "[visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop, scrollX, scrollY]"
+        for what, change, want in PINCH_CASES:
+            if change:
+                page.eval(change + ' 1')
+            pinch(page, 195, 332)
+            time.sleep(0.3)
+            got = page.eval(zoom)
+            if want == 1 and got != [1, 0, 0, 0, 0]:
+                raise Failure(f'a pinch on {what} zoomed or moved the page: scale, offset and scroll {got}')
+            if want == 'zoomed' and got[0] < 1.5:
+                raise Failure(f'a pinch on {what} did not zoom the page ({got}): the browser made no pinch of it')
+    finally:
+        run.close()
 
 
 # A first visit on a slow network: the loading screen shows from the first

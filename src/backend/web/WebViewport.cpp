@@ -67,7 +67,8 @@ std::optional<TSmallScreenFit> PhoneFit(const TWebViewport& viewport)
     if (Application.AskedScale() != 0 || (viewport.Css.Width >= kDesktop.Width && viewport.Css.Height >= kDesktop.Height))
         return std::nullopt;
     const TSmallScreenFit fit = TSmallScreenFit::For({viewport.Device.Width(), viewport.Device.Height()},
-                                                     Application.MinimumScreen, Application.MinimumFrames);
+                                                     Application.MinimumScreen, Application.MinimumFrames,
+                                                     Application.MinimumTitle);
     if (fit.View.Den == 1)
         return std::nullopt;
     return fit;
