@@ -8,3 +8,12 @@ struct SDL_Window;
 // keeps the size it read at start-up when the mode changes; elsewhere, and
 // without a window, SDL answers. False when neither can tell.
 bool PrimaryBounds(SDL_Window* window, SDL_Rect& bounds);
+
+// The monitor the window is on, the one that holds its middle, as the window
+// system has it now (on X11 again asked of the server); the primary screen
+// where no monitor holds it, or where there is no window.
+bool WindowMonitorBounds(SDL_Window* window, SDL_Rect& bounds);
+
+// The monitor that holds the point, in the desktop's coordinates, from SDL's
+// list of displays; false when none does.
+bool MonitorAt(int x, int y, SDL_Rect& bounds);

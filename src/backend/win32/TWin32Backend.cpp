@@ -45,18 +45,31 @@ TWin32Backend::~TWin32Backend()
         UnregisterClassW(kClassName, instance_);
 }
 
-TScreen TWin32Backend::PrimaryScreen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+TScreen TWin32Backend::PrimaryScreen()
+{
+    // Once there is a window, the screen is the monitor it is on.
+    HWND window = window_ && IsWindow(window_) ? window_ : nullptr;
+    TRect r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST) : nullptr) {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info))
+            r = {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+    }
+    return {r.Width(), r.Height()};
+}
 
 std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t scale)
 {
     if (!ok_)
         return nullptr;
     DWORD style = 0;
-    const RECT r = TWin32WindowHost::Frame(PlaceWindow(form, PrimaryScreen(), scale), style);
+    const RECT r = TWin32WindowHost::Frame(PlaceWindowOn(form, TWin32WindowHost::Monitor(nullptr, form), scale), style);
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
         return nullptr;
+    window_ = hwnd;
     auto host = std::make_unique<TWin32WindowHost>(hwnd, form, scale);
     host->SetCaption(form.Caption);
     ShowWindow(hwnd, SW_SHOW);
@@ -118,7 +131,7 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_DPICHANGED:
         // A new mode, monitor or primary monitor, or a new pixel density,
         // which on the full-screen window's own monitor comes with a new
-        // size: the window keeps covering the primary screen.
+        // size: the window keeps covering its monitor.
         if (!form.Closed())
             Application.ScreenChanged();
         return 0;

@@ -31,10 +31,29 @@ void TWin32WindowHost::SizeBitmaps()
     SurfaceReplaced();
 }
 
+TRect TWin32WindowHost::Monitor(HWND window, const TForm& form)
+{
+    HMONITOR monitor = nullptr;
+    const TRect& b = form.WindowBounds;
+    if (form.BorderStyle != bsNone && !b.IsEmpty()) {
+        const RECT r{b.Left, b.Top, b.Right, b.Bottom};
+        monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST);
+    } else if (window) {
+        monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    } else {
+        monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    }
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!monitor || !GetMonitorInfoW(monitor, &info))
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+}
+
 RECT TWin32WindowHost::Frame(const TWindowPlacement& placement, DWORD& style)
 {
-    // A full-screen form is a borderless popup exactly over the primary
-    // monitor; no mode switch, so other windows can still come to the front.
+    // A full-screen form is a borderless popup exactly over its monitor; no
+    // mode switch, so other windows can still come to the front.
     RECT r{placement.Client.Left, placement.Client.Top, placement.Client.Right, placement.Client.Bottom};
     style = placement.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
     if (placement.Bordered)
@@ -48,8 +67,7 @@ void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
 {
     pixels_.SetScale(scale);
     DWORD style = 0;
-    const RECT r = Frame(PlaceWindow(form, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale),
-                         style);
+    const RECT r = Frame(PlaceWindowOn(form, Monitor(window_, form), scale), style);
     const DWORD kinds = WS_OVERLAPPEDWINDOW | WS_POPUP;
     const DWORD now = DWORD(GetWindowLongPtrW(window_, GWL_STYLE));
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;

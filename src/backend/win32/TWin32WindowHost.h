@@ -26,9 +26,14 @@ public:
     void Rescale(const TForm& form, int32_t scale) override;
     TRect ClientBounds() const override;
 
-    // The window's rectangle and style for a placement on the primary
-    // screen, which always has its top-left corner at the origin.
+    // The window's rectangle and style for a placement, in the coordinates
+    // of the primary screen, whose top-left corner is always the origin.
     static RECT Frame(const TWindowPlacement& placement, DWORD& style);
+    // The monitor the form's window goes on, in those coordinates: for a
+    // framed window with bounds of its own the monitor that holds most of
+    // them, otherwise the one the window is on now, and the primary one
+    // before there is a window.
+    static TRect Monitor(HWND window, const TForm& form);
 
     HWND Window() const { return window_; }
     TForm& Form() const { return form_; }
