@@ -89,6 +89,15 @@ shows() {
   "$E2E_PROBE" within "$x" "$y" "$shots/$size.png"
 }
 
+# Brings the window to the front with the keyboard's focus. A Wine window
+# takes the focus only when the window manager offers it (WM_TAKE_FOCUS),
+# and under icewm it never gets it that way, not even on a click; there X
+# is asked for the focus outright, as the window itself would have.
+front() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
 E2E_ARGS=(--seed $seed --window)
 e2e_launch "$shots/stderr"
 if ! e2e_until 20 e2e_window; then
@@ -96,7 +105,7 @@ if ! e2e_until 20 e2e_window; then
   exit 1
 fi
 window=$(e2e_window)
-xdotool windowactivate --sync "$window" 2>/dev/null
+front
 read -r x y w h < <(inner)
 [[ ${w}x$h == 1024x768 ]] || e2e_fail "the window is ${w}x$h inside, not 1024x768"
 # Centred, give or take the frame the window manager puts round it.
@@ -124,7 +133,7 @@ xdotool windowsize "$window" 640 640
 e2e_until 10 shows 640x640 || e2e_fail "resized to 640x640 again: $E2E_OUT"
 
 if ((${#keys[@]})); then
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  front
   e2e_key F11
   e2e_until 10 "$E2E_PROBE" same "$shots/$screen.png" ||
     e2e_fail "after F11 the screen is not the game's full-screen picture: $E2E_OUT"
@@ -138,7 +147,7 @@ fi
 
 # Esc ends the paused game and Esc again the program.
 if ((${#keys[@]})); then
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  front
   e2e_key Escape
   sleep 0.5
   e2e_key Escape

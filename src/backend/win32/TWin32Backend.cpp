@@ -152,6 +152,24 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
             }
         }
         return 0;
+    case TWin32WindowHost::kGrowMessage:
+        if (!form.Closed())
+            host->GrowToMinimum();
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        // Windows would hold every resize to WM_GETMINMAXINFO here. Under
+        // Wine that leaves the X window at the smaller size the window
+        // manager gave it while Windows thinks it larger, and the picture
+        // cut; so the smaller size is taken, and the window grows back from
+        // kGrowMessage. The player's drag of the frame is held by
+        // WM_GETMINMAXINFO itself and never gets here too small.
+        if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) {
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
+            const POINT least = host->MinimumTrackSize();
+            if (!(pos->flags & SWP_NOSIZE) && (pos->cx < least.x || pos->cy < least.y))
+                return 0;
+        }
+        break;
     case WM_GETMINMAXINFO:
         if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION)
             reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = host->MinimumTrackSize();

@@ -89,17 +89,27 @@ void TWin32WindowHost::Rescale(const TForm& form, int32_t scale)
 {
     pixels_.SetScale(scale);
     // WM_GETMINMAXINFO holds the player's drag of the frame to the least
-    // size; a resize from outside, as Wine passes on from X, is undone here.
+    // size; a resize from outside, as Wine passes on from X, is undone soon.
     RECT client{};
     GetClientRect(window_, &client);
-    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height)) {
-        RECT outer{};
-        GetWindowRect(window_, &outer);
-        const POINT least = MinimumTrackSize();
-        SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
-                     std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height))
+        PostMessageW(window_, kGrowMessage, 0, 0);
     SizeBitmaps();
+}
+
+void TWin32WindowHost::GrowToMinimum()
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    const DWORD style = DWORD(GetWindowLongPtrW(window_, GWL_STYLE));
+    if (!(style & WS_CAPTION) || IsZoomed(window_) || IsIconic(window_) ||
+        (client.right >= form_.MinimumClient.Width && client.bottom >= form_.MinimumClient.Height))
+        return;
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const POINT least = MinimumTrackSize();
+    SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
+                 std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TRect TWin32WindowHost::ClientBounds() const

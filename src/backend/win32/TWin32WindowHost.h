@@ -44,6 +44,13 @@ public:
     void SizeBitmaps();
     // The least outer size of the framed window, from the form's least inner size.
     POINT MinimumTrackSize() const;
+    // Posted to the window when a resize from outside the frame's drag left
+    // it smaller than the least size, which Windows holds only the drag to.
+    // Wine passes a resize by the X window manager on while it handles the
+    // X event, and a resize asked for then never reaches X; so the window
+    // grows back after that, from this message.
+    static constexpr UINT kGrowMessage = WM_APP + 1;
+    void GrowToMinimum();
 
 private:
     HWND window_;
