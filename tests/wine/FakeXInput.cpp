@@ -1,6 +1,7 @@
 // A stand-in for xinput1_4.dll, for the end-to-end test of pads under Wine:
 // one pad, in the first slot, that plays the commands appended to the file
 // named in STAKORA_PAD_SCRIPT (a Windows path) while the real game runs:
+//   detach | attach                the pad is pulled out or plugged in again
 //   press BUTTON | release BUTTON  a button by XInput's name (a, b, x, y, start, back,
 //                                  up, down, left, right, leftshoulder, rightshoulder)
 //   tap BUTTON                     pressed, then let go
@@ -8,8 +9,10 @@
 // The game reads a pad only when it asks, and a press and release that both
 // came between two of its readings would be lost; so each state holds for
 // at least two readings and 40 ms before the next command takes its place.
-// The pad is plugged in from the start: Wine sends no word of a device
-// coming, and the game looks for pads when it starts. The number of commands played so far
+// The pad is plugged in from the start, as the game looks for pads when it
+// starts. A detached pad is not read, so a thread of the library's own plays
+// "attach" and then tells the game's window as Windows tells every window
+// of a device coming (WM_DEVICECHANGE), which Wine does not. The number of commands played so far
 // is written to the script's name with ".played" after it, for the test to
 // wait on; a line it cannot read is counted and written there as "bad".
 #include <windows.h>
@@ -40,6 +43,9 @@ constexpr TName kButtons[] = {
     {"y", XINPUT_GAMEPAD_Y},
 };
 
+// The reading thread and the watching thread share everything below.
+CRITICAL_SECTION lock;
+bool connected = true;
 XINPUT_GAMEPAD pad{};
 DWORD packet = 0;
 // Where the next line starts in the script, and what of a tap is still to come.
@@ -111,7 +117,11 @@ bool Play(const std::string& line)
     int value = 0;
     const int n = std::sscanf(line.c_str(), "%31s %31s %d", verb, name, &value);
     const std::string v = n >= 1 ? verb : "";
-    if ((v == "press" || v == "release" || v == "tap") && n == 2 && Mask(name)) {
+    if (v == "detach" && n == 1) {
+        connected = false;
+        pad = {};
+        pendingRelease = 0;
+    } else if ((v == "press" || v == "release" || v == "tap") && n == 2 && Mask(name)) {
         if (v == "release")
             pad.wButtons &= WORD(~Mask(name));
         else
@@ -131,6 +141,9 @@ bool Play(const std::string& line)
 // Called at each reading: moves on to the next state once this one has been seen.
 void Advance()
 {
+    // Only the watching thread plugs the pad in again.
+    if (!connected)
+        return;
     ++readings;
     const ULONGLONG now = GetTickCount64();
     if (readings < 2 || now - since < 40)
@@ -154,7 +167,48 @@ void Advance()
     since = now;
 }
 
+// Plays "attach" when it comes next for a detached pad, and tells the game.
+DWORD WINAPI Watch(void*)
+{
+    for (;;) {
+        Sleep(20);
+        bool attached = false;
+        EnterCriticalSection(&lock);
+        const LONGLONG at = offset;
+        std::string line;
+        if (!connected && NextLine(line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line == "attach") {
+                connected = true;
+                ++packet;
+                ++played;
+                readings = 0;
+                since = GetTickCount64();
+                attached = true;
+                Report();
+            } else {
+                offset = at;
+            }
+        }
+        LeaveCriticalSection(&lock);
+        if (attached)
+            if (HWND window = FindWindowW(L"Stakora", nullptr))
+                PostMessageW(window, WM_DEVICECHANGE, 0x0007 /* DBT_DEVNODES_CHANGED */, 0);
+    }
+}
+
 }  // namespace
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        InitializeCriticalSection(&lock);
+        if (HANDLE thread = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr))
+            CloseHandle(thread);
+    }
+    return TRUE;
+}
 
 extern "C" {
 
@@ -162,15 +216,21 @@ __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD slot, XINPUT_STATE* stat
 {
     if (slot != 0 || !state)
         return slot < XUSER_MAX_COUNT ? ERROR_DEVICE_NOT_CONNECTED : ERROR_BAD_ARGUMENTS;
+    EnterCriticalSection(&lock);
     Advance();
+    const bool plugged = connected;
     state->dwPacketNumber = packet;
     state->Gamepad = pad;
-    return ERROR_SUCCESS;
+    LeaveCriticalSection(&lock);
+    return plugged ? DWORD(ERROR_SUCCESS) : DWORD(ERROR_DEVICE_NOT_CONNECTED);
 }
 
 __declspec(dllexport) DWORD WINAPI XInputGetCapabilities(DWORD slot, DWORD, XINPUT_CAPABILITIES* caps)
 {
-    if (slot != 0 || !caps)
+    EnterCriticalSection(&lock);
+    const bool plugged = connected;
+    LeaveCriticalSection(&lock);
+    if (slot != 0 || !caps || !plugged)
         return ERROR_DEVICE_NOT_CONNECTED;
     *caps = {};
     caps->Type = XINPUT_DEVTYPE_GAMEPAD;

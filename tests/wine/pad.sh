@@ -5,10 +5,11 @@
 # one pad plays the commands this script appends to a file. The moves made
 # with it leave the same heap, counters, preview and tile set on the screen,
 # pixel for pixel, as the same moves made with real keys in the Linux
-# program with the same seed; the held stick carries a piece to the wall;
-# Back held for a second ends the game, and held again quits with status 0.
-# The pad is plugged in before the program starts: Wine tells a program of
-# no device that comes later (WM_DEVICECHANGE).
+# program with the same seed; pulled out and plugged in again during a pause,
+# it resumes the game; the held stick carries a piece to the wall; Back held
+# for a second ends the game, and held again quits with status 0. The pad is
+# plugged in before the program starts; Wine tells a program of no device
+# that comes later, so the stand-in sends the word (WM_DEVICECHANGE) itself.
 # Usage: pad.sh GAME LINUX-GAME XPROBE XINPUT-DLL
 set -uo pipefail
 game=$1
@@ -119,11 +120,19 @@ if ! e2e_until 5 "$E2E_PROBE" same "$keys" "${well[@]}"; then
   echo "the two screens are in ${TMPDIR:-/tmp}/stakora-wine-pad-keys.png and stakora-wine-pad.png" >&2
 fi
 
-# Start resumes. The stick past half its travel moves as the D-pad does, and
-# held, it repeats until the piece meets the left wall. The right shoulder
-# steps on from the third tile set to the first, whose colours name the kinds.
+# Pulled out and plugged in again during the pause, the pad resumes the game
+# with Start: the game read it again on the word of a new device.
+pad detach
+pad attach
 pad tap start
-e2e_wait_caption none || e2e_fail "Start on the pad did not resume the game"
+if ! e2e_wait_caption none; then
+  e2e_fail "Start on a pad plugged in again during the pause did not resume (played: $(played))"
+  exit 1
+fi
+
+# The stick past half its travel moves as the D-pad does, and held, it
+# repeats until the piece meets the left wall. The right shoulder steps on
+# from the third tile set to the first, whose colours name the kinds.
 pad tap rightshoulder
 top_colour() {
   local c
