@@ -96,20 +96,21 @@ bool WindowMonitorBounds(SDL_Window* window, SDL_Rect& bounds)
     int h = 0;
     SDL_GetWindowPosition(window, &x, &y);
     SDL_GetWindowSize(window, &w, &h);
-    const SDL_Point middle{x + w / 2, y + h / 2};
-    // RandR knows each monitor as it is now. A server that reports its
-    // monitors only through Xinerama, as one with several screens joined
-    // does, has them in SDL's list.
-    Display* d = X11Display(window);
-    if (d && RandrMonitor(d, &middle, bounds))
-        return true;
-    return (SDL_GetNumVideoDisplays() > 1 && MonitorAt(middle.x, middle.y, bounds)) || PrimaryBounds(window, bounds);
+    return MonitorAt(window, x + w / 2, y + h / 2, bounds) || PrimaryBounds(window, bounds);
 }
 
-bool MonitorAt(int x, int y, SDL_Rect& bounds)
+bool MonitorAt(SDL_Window* window, int x, int y, SDL_Rect& bounds)
 {
+    // RandR knows each monitor as it is now. A server that reports its
+    // monitors only through Xinerama, as one with several screens joined
+    // does, has them in SDL's list, which SDL does not update when a mode
+    // changes; with one display there, the primary screen is asked instead.
+    const SDL_Point at{x, y};
+    Display* d = X11Display(window);
+    if (d && RandrMonitor(d, &at, bounds))
+        return true;
     const int n = SDL_GetNumVideoDisplays();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; n > 1 && i < n; ++i) {
         SDL_Rect r{};
         if (SDL_GetDisplayBounds(i, &r) == 0 && Holds(r, x, y)) {
             bounds = r;

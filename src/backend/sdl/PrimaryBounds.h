@@ -14,6 +14,7 @@ bool PrimaryBounds(SDL_Window* window, SDL_Rect& bounds);
 // where no monitor holds it, or where there is no window.
 bool WindowMonitorBounds(SDL_Window* window, SDL_Rect& bounds);
 
-// The monitor that holds the point, in the desktop's coordinates, from SDL's
-// list of displays; false when none does.
-bool MonitorAt(int x, int y, SDL_Rect& bounds);
+// The monitor that holds the point, in the desktop's coordinates, as the
+// window's connection has it or else from SDL's list of several displays;
+// false when none does, or when there is only the one screen to ask of.
+bool MonitorAt(SDL_Window* window, int x, int y, SDL_Rect& bounds);

@@ -16,7 +16,7 @@ SDL_Rect TSdlWindowHost::Monitor(SDL_Window* window, const TForm& form, const SD
     if (form.BorderStyle != bsNone && !b.IsEmpty()) {
         const int64_t x = int64_t(primary.x) + b.Left + b.Width() / 2;
         const int64_t y = int64_t(primary.y) + b.Top + b.Height() / 2;
-        if (!MonitorAt(int(TRect::Saturate(x)), int(TRect::Saturate(y)), r))
+        if (!MonitorAt(window, int(TRect::Saturate(x)), int(TRect::Saturate(y)), r))
             r = primary;
     } else if (window && !WindowMonitorBounds(window, r)) {
         r = primary;
