@@ -67,15 +67,21 @@ e2e_wait_exit 10 >/dev/null
 # A prefix of the test's own, so that the shared one keeps Wine's XInput;
 # its server goes with the test. Its files are links to the shared one's,
 # hundreds of megabytes, but for the registry, which Wine writes to.
+# The copy lies beside the shared prefix, as links cannot cross file systems.
 shared=${WINEPREFIX:-$HOME/.wine}
-prefix=$E2E_DIR/wine
-cp -al "$shared" "$prefix" || { e2e_fail "cannot copy the Wine prefix"; exit 1; }
+shared=${shared%/}
+prefix=$(mktemp -d "$shared.pad.XXXXXX") || { e2e_fail "cannot make a folder beside $shared"; exit 1; }
+stop_wine() {
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null
+  WINEPREFIX=$prefix wineserver -w 2>/dev/null
+  rm -rf "$prefix"
+}
+trap 'stop_wine; e2e_cleanup' EXIT
+cp -al "$shared/." "$prefix/" || { e2e_fail "cannot copy the Wine prefix"; exit 1; }
 for f in "$prefix"/*.reg; do
   rm "$f" && cp "$shared/${f##*/}" "$f"
 done
 export WINEPREFIX=$prefix
-stop_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-trap 'stop_wine; e2e_cleanup' EXIT
 system32=$prefix/drive_c/windows/system32
 rm -f "$system32/xinput1_4.dll" && cp "$dll" "$system32/xinput1_4.dll" ||
   { e2e_fail "cannot put the library in place"; exit 1; }
