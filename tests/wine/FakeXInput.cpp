@@ -12,9 +12,10 @@
 // The pad is plugged in from the start, as the game looks for pads when it
 // starts. A detached pad is not read, so a thread of the library's own plays
 // "attach" and then tells the game's window as Windows tells every window
-// of a device coming (WM_DEVICECHANGE), which Wine does not. The number of commands played so far
-// is written to the script's name with ".played" after it, for the test to
-// wait on; a line it cannot read is counted and written there as "bad".
+// of a device coming (WM_DEVICECHANGE), which Wine does not. The number of
+// commands played so far is written to the script's name with ".played"
+// after it, for the test to wait on; a line it cannot read is counted and
+// written there as "bad".
 #include <windows.h>
 #include <xinput.h>
 #include <cstdio>
