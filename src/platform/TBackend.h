@@ -12,6 +12,9 @@ class TForm;
 class TBackend {
 public:
     virtual ~TBackend() = default;
+    // The screen the game lays itself out on full screen: the monitor its
+    // window is on, where the window system can tell, and the primary one
+    // before there is a window.
     virtual TScreen PrimaryScreen() = 0;
     // The scale when none is asked for: the largest that leaves a desktop
     // sized logical screen. A window system whose screens are often small
@@ -21,7 +24,7 @@ public:
         return ::DefaultScale(physical.Width, physical.Height);
     }
     // The window takes its style from the form: bsNone with wsMaximized is a
-    // borderless window over the whole primary screen, in the full-screen
+    // borderless window over the whole of its monitor, in the full-screen
     // state the desktop keeps above its panels; otherwise a window of the
     // form's size. The form draws in logical pixels, and the window shows
     // each as a scale x scale block through ScalePixels. nullptr when the

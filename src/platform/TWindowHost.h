@@ -20,7 +20,7 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetIcon(const TBitmap& icon) = 0;
     // Places and sizes the window as the backend's CreateWindow would for
-    // this form on today's primary screen, and shows the form's pixels at
+    // this form on the monitor it goes on today, and shows the form's pixels at
     // this scale from now on. The surface may be replaced.
     // A change of style, from full screen to a framed window or back, is
     // made here too.

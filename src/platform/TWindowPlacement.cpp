@@ -4,17 +4,24 @@
 
 TWindowPlacement PlaceWindow(const TForm& form, TScreen screen, int32_t scale)
 {
+    return PlaceWindowOn(form, TRect{0, 0, screen.Width, screen.Height}, scale);
+}
+
+TWindowPlacement PlaceWindowOn(const TForm& form, const TRect& monitor, int32_t scale)
+{
+    const TScreen screen{monitor.Width(), monitor.Height()};
     TWindowPlacement p;
     p.Bordered = form.BorderStyle != bsNone;
     p.FullScreen = !p.Bordered && form.WindowState == wsMaximized;
     if (p.FullScreen) {
-        p.Client = {0, 0, screen.Width, screen.Height};
+        p.Client = monitor;
         return p;
     }
     p.Maximized = form.WindowState == wsMaximized;
     // In 64 bits, so that a large form at a large scale cannot wrap.
     const int64_t s = std::max(1, scale);
-    const TRect& b = form.WindowBounds;
+    // The bounds as the monitor's own, with its top-left corner at the origin.
+    const TRect b = form.WindowBounds.Offset(-monitor.Left, -monitor.Top);
     const bool kept = p.Bordered && !b.IsEmpty();
     const int64_t wantW = kept ? int64_t(b.Right) - b.Left : form.Width * s;
     const int64_t wantH = kept ? int64_t(b.Bottom) - b.Top : form.Height * s;
@@ -29,6 +36,6 @@ TWindowPlacement PlaceWindow(const TForm& form, TScreen screen, int32_t scale)
         left = b.Left;
         top = b.Top;
     }
-    p.Client = {left, top, left + w, top + h};
+    p.Client = Bounds(left, top, w, h).Offset(monitor.Left, monitor.Top);
     return p;
 }

@@ -26,3 +26,7 @@ struct TWindowPlacement {
 // of its own size times the scale, cut to the screen, in the middle of the
 // screen.
 TWindowPlacement PlaceWindow(const TForm& form, TScreen screen, int32_t scale);
+// The same on a monitor that lies at MONITOR, in the coordinates of the
+// primary screen, where the form's WindowBounds are too: the window covers
+// that monitor, or keeps its bounds on it, or goes to its middle.
+TWindowPlacement PlaceWindowOn(const TForm& form, const TRect& monitor, int32_t scale);

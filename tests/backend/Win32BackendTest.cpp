@@ -384,6 +384,33 @@ TEST_F(Win32BackendTest, AReshapedWindowTakesTheFormsNewSizeAndScale)
     EXPECT_EQ(ScreenPixel(446, 297), MakePixel(10, 20, 30));
 }
 
+// A framed window made smaller than the least size from outside the frame's
+// drag, as the X window manager does under Wine, takes that size at once, so
+// that Windows and the screen agree on it, and grows back to the least size
+// after the form has laid itself out on it.
+TEST_F(Win32BackendTest, AFramedWindowMadeTooSmallGrowsBackToTheLeastSize)
+{
+    form.BorderStyle = bsSizeable;
+    form.WindowState = wsNormal;
+    form.Width = 500;
+    form.Height = 400;
+    form.MinimumClient = {300, 250};
+    MakeWindow(1);
+    ASSERT_FALSE(HasFatalFailure());
+    SetWindowPos(host->Window(), nullptr, 0, 0, 120, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT outer{};
+    GetWindowRect(host->Window(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 120);
+    EXPECT_EQ(outer.bottom - outer.top, 90);
+    host->Rescale(form, 1);
+    for (int i = 0; i < 10; ++i)
+        backend->Pump(form);
+    RECT client{};
+    GetClientRect(host->Window(), &client);
+    EXPECT_EQ(client.right - client.left, 300);
+    EXPECT_EQ(client.bottom - client.top, 250);
+}
+
 TEST_F(Win32BackendTest, TheHiddenPointerStaysHiddenOverTheWindow)
 {
     form.SetCursor(crNone);

@@ -8,6 +8,7 @@
 # that program's on the whole screen, and Alt+Enter makes it a window again
 # of the size it had, with the game still paused (so Alt+Enter did not act as
 # Enter). A window made smaller than the frames need is held to 427 x 583.
+# Before that, a game started full screen gets that centred window from F11.
 # Usage: window.sh GAME XPROBE [LINUX-GAME]
 # where LINUX-GAME, when GAME is another build (the Windows program under
 # Wine), draws the pictures to compare with; KEYS=0 in the environment leaves
@@ -89,6 +90,43 @@ shows() {
   "$E2E_PROBE" within "$x" "$y" "$shots/$size.png"
 }
 
+# Brings the window to the front with the keyboard's focus. A Wine window
+# takes the focus only when the window manager offers it (WM_TAKE_FOCUS),
+# and under icewm it never gets it that way, not even on a click; there X
+# is asked for the focus outright, as the window itself would have.
+front() {
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
+# Centred, give or take the frame the window manager puts round it.
+centred() {
+  local x y w h
+  read -r x y w h < <(inner)
+  echo "${w}x$h at $x,$y"
+  [[ ${w}x$h == 1024x768 ]] && ((x >= 288 - 10 && x <= 288 + 10 && y >= 216 - 40 && y <= 216 + 40))
+}
+
+# Started full screen, as on a first start, F11 makes the window --window
+# would have made, centred: not in the screen's corner, where a window
+# manager puts back a window that was never anywhere else.
+if ((${#keys[@]})); then
+  E2E_ARGS=(--seed $seed)
+  e2e_launch "$shots/stderr-full"
+  e2e_layout $screen
+  if e2e_wait_frame $E2E_BX $E2E_BY $E2E_WELL >/dev/null && e2e_until 20 e2e_window; then
+    window=$(e2e_window)
+    front
+    e2e_key F11
+    e2e_until 10 centred || e2e_fail "started full screen, after F11 the window is $E2E_OUT, not 1024x768 centred"
+    front
+    e2e_key Escape
+    e2e_wait_exit 10
+    rc=$?
+    ((rc == 0)) || e2e_fail "Esc at the start plate gave status $rc"
+  fi
+fi
+
 E2E_ARGS=(--seed $seed --window)
 e2e_launch "$shots/stderr"
 if ! e2e_until 20 e2e_window; then
@@ -96,7 +134,7 @@ if ! e2e_until 20 e2e_window; then
   exit 1
 fi
 window=$(e2e_window)
-xdotool windowactivate --sync "$window" 2>/dev/null
+front
 read -r x y w h < <(inner)
 [[ ${w}x$h == 1024x768 ]] || e2e_fail "the window is ${w}x$h inside, not 1024x768"
 # Centred, give or take the frame the window manager puts round it.
@@ -124,7 +162,7 @@ xdotool windowsize "$window" 640 640
 e2e_until 10 shows 640x640 || e2e_fail "resized to 640x640 again: $E2E_OUT"
 
 if ((${#keys[@]})); then
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  front
   e2e_key F11
   e2e_until 10 "$E2E_PROBE" same "$shots/$screen.png" ||
     e2e_fail "after F11 the screen is not the game's full-screen picture: $E2E_OUT"
@@ -138,7 +176,7 @@ fi
 
 # Esc ends the paused game and Esc again the program.
 if ((${#keys[@]})); then
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  front
   e2e_key Escape
   sleep 0.5
   e2e_key Escape

@@ -90,4 +90,41 @@ TEST(WindowPlacementTest, AFramedWindowKeepsItsBoundsOnTheScreen)
     }
 }
 
+struct MonitorCase {
+    const char* name;
+    TBorderStyle border;
+    TWindowState state;
+    TRect bounds;
+    TRect client;
+};
+
+// On a second monitor right of a 1000 x 800 primary: full screen covers that
+// monitor, and a window keeps its bounds on it or goes to its middle, all in
+// the primary screen's coordinates.
+TEST(WindowPlacementTest, OnAnotherMonitorThePlacementIsThatMonitors)
+{
+    const TRect monitor{1000, 100, 1800, 700};
+    const MonitorCase cases[] = {
+        {"full screen covers the monitor", bsNone, wsMaximized, {}, {1000, 100, 1800, 700}},
+        {"a window with no bounds in its middle", bsSizeable, wsNormal, {}, {1300, 325, 1500, 475}},
+        {"a window kept where it was left", bsSizeable, wsNormal, {1100, 150, 1500, 450}, {1100, 150, 1500, 450}},
+        {"a window on the primary comes to the middle", bsSizeable, wsNormal, {100, 150, 500, 450},
+         {1200, 250, 1600, 550}},
+        {"a window partly below comes to the middle", bsSizeable, wsNormal, {1100, 500, 1500, 800},
+         {1200, 250, 1600, 550}},
+        {"a window larger than the monitor is cut to it", bsSizeable, wsNormal, {900, 0, 2000, 900},
+         {1000, 100, 1800, 700}},
+    };
+    for (const MonitorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form;
+        form.BorderStyle = c.border;
+        form.WindowState = c.state;
+        form.Width = 200;
+        form.Height = 150;
+        form.WindowBounds = c.bounds;
+        EXPECT_EQ(PlaceWindowOn(form, monitor, 1).Client, c.client);
+    }
+}
+
 }  // namespace

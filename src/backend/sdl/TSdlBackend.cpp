@@ -138,7 +138,7 @@ TSdlBackend::~TSdlBackend()
 TScreen TSdlBackend::PrimaryScreen()
 {
     SDL_Rect b{};
-    if (!ok_ || !PrimaryBounds(SDL_GetWindowFromID(windowId_), b))
+    if (!ok_ || !WindowMonitorBounds(SDL_GetWindowFromID(windowId_), b))
         return {};
     return {b.w, b.h};
 }
@@ -148,7 +148,8 @@ std::unique_ptr<TWindowHost> TSdlBackend::CreateWindow(TForm& form, int32_t scal
     SDL_Rect b{};
     if (!ok_ || !PrimaryBounds(nullptr, b))
         return nullptr;
-    const TWindowPlacement p = PlaceWindow(form, {b.w, b.h}, scale);
+    const SDL_Rect m = TSdlWindowHost::Monitor(nullptr, form, b);
+    const TWindowPlacement p = PlaceWindowOn(form, Bounds(m.x - b.x, m.y - b.y, m.w, m.h), scale);
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool x11 = driver && std::strcmp(driver, "x11") == 0;
     uint32_t flags = p.Bordered ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;

@@ -9,6 +9,21 @@
 #include <cstring>
 #include <vector>
 
+SDL_Rect TSdlWindowHost::Monitor(SDL_Window* window, const TForm& form, const SDL_Rect& primary)
+{
+    SDL_Rect r = primary;
+    const TRect& b = form.WindowBounds;
+    if (form.BorderStyle != bsNone && !b.IsEmpty()) {
+        const int64_t x = int64_t(primary.x) + b.Left + b.Width() / 2;
+        const int64_t y = int64_t(primary.y) + b.Top + b.Height() / 2;
+        if (!MonitorAt(window, int(TRect::Saturate(x)), int(TRect::Saturate(y)), r))
+            r = primary;
+    } else if (window && !WindowMonitorBounds(window, r)) {
+        r = primary;
+    }
+    return r;
+}
+
 TSdlWindowHost::TSdlWindowHost(SDL_Window* window, int32_t scale, bool fullScreen)
     : window_(window), pixels_(scale), fullScreen_(fullScreen)
 {
@@ -122,7 +137,8 @@ void TSdlWindowHost::LeaveFullScreen(const TForm& form, const SDL_Rect& client)
     // window goes; the frame is asked for in place, as SDL would map the
     // window anew for it.
     const bool x11 = SetX11Framed(window_, true);
-    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+    const bool behindSdl = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+    if (behindSdl)
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     // In the full-screen state these say where the window goes after it. The
     // size is asked again after it, as SDL may keep the one it was made at;
@@ -133,6 +149,12 @@ void TSdlWindowHost::LeaveFullScreen(const TForm& form, const SDL_Rect& client)
     if (!x11)
         SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, client.w, client.h);
+    // A window manager puts a window that leaves the full-screen state back
+    // where it was before; one that was full screen from the start was never
+    // anywhere else, and would land in the screen's corner. It is placed
+    // once more, this time round its frame, which SDL does not know yet.
+    if (behindSdl)
+        SDL_SetWindowPosition(window_, client.x, client.y);
 }
 
 void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
@@ -141,7 +163,9 @@ void TSdlWindowHost::Reshape(const TForm& form, int32_t scale)
     SDL_Rect screen{};
     if (!PrimaryBounds(window_, screen))
         return;
-    const TWindowPlacement p = PlaceWindow(form, {screen.w, screen.h}, pixels_.Scale());
+    const SDL_Rect monitor = Monitor(window_, form, screen);
+    const TRect on = Bounds(monitor.x - screen.x, monitor.y - screen.y, monitor.w, monitor.h);
+    const TWindowPlacement p = PlaceWindowOn(form, on, pixels_.Scale());
     const SDL_Rect client{screen.x + p.Client.Left, screen.y + p.Client.Top, p.Client.Width(), p.Client.Height()};
     if (p.FullScreen != fullScreen_) {
         fullScreen_ = p.FullScreen;

@@ -5,6 +5,7 @@
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Rect;
+class TForm;
 
 // The one SDL window. Unscaled, the form draws straight into the window's
 // surface when it already holds 0x00RRGGBB pixels; otherwise it draws into a
@@ -29,6 +30,11 @@ public:
     // True when the form's pixels are the window's own, with nothing to convert.
     bool Direct() const { return direct_ && pixels_.Scale() == 1; }
     int32_t Scale() const { return pixels_.Scale(); }
+    // The monitor the form's window goes on, in the desktop's coordinates:
+    // for a framed window with bounds of its own the one that holds their
+    // middle, otherwise the one the window is on now; the primary screen
+    // where neither is known.
+    static SDL_Rect Monitor(SDL_Window* window, const TForm& form, const SDL_Rect& primary);
 
 private:
     void Acquire();

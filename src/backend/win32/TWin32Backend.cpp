@@ -45,18 +45,31 @@ TWin32Backend::~TWin32Backend()
         UnregisterClassW(kClassName, instance_);
 }
 
-TScreen TWin32Backend::PrimaryScreen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+TScreen TWin32Backend::PrimaryScreen()
+{
+    // Once there is a window, the screen is the monitor it is on.
+    HWND window = window_ && IsWindow(window_) ? window_ : nullptr;
+    TRect r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST) : nullptr) {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info))
+            r = {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+    }
+    return {r.Width(), r.Height()};
+}
 
 std::unique_ptr<TWindowHost> TWin32Backend::CreateWindow(TForm& form, int32_t scale)
 {
     if (!ok_)
         return nullptr;
     DWORD style = 0;
-    const RECT r = TWin32WindowHost::Frame(PlaceWindow(form, PrimaryScreen(), scale), style);
+    const RECT r = TWin32WindowHost::Frame(PlaceWindowOn(form, TWin32WindowHost::Monitor(nullptr, form), scale), style);
     HWND hwnd = CreateWindowExW(WS_EX_APPWINDOW, kClassName, L"", style, r.left, r.top, r.right - r.left,
                                 r.bottom - r.top, nullptr, nullptr, instance_, nullptr);
     if (!hwnd)
         return nullptr;
+    window_ = hwnd;
     auto host = std::make_unique<TWin32WindowHost>(hwnd, form, scale);
     host->SetCaption(form.Caption);
     ShowWindow(hwnd, SW_SHOW);
@@ -118,7 +131,7 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
     case WM_DPICHANGED:
         // A new mode, monitor or primary monitor, or a new pixel density,
         // which on the full-screen window's own monitor comes with a new
-        // size: the window keeps covering the primary screen.
+        // size: the window keeps covering its monitor.
         if (!form.Closed())
             Application.ScreenChanged();
         return 0;
@@ -139,6 +152,24 @@ LRESULT CALLBACK TWin32Backend::WindowProc(HWND hwnd, UINT msg, WPARAM wparam, L
             }
         }
         return 0;
+    case TWin32WindowHost::kGrowMessage:
+        if (!form.Closed())
+            host->GrowToMinimum();
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        // Windows would hold every resize to WM_GETMINMAXINFO here. Under
+        // Wine that leaves the X window at the smaller size the window
+        // manager gave it while Windows thinks it larger, and the picture
+        // cut; so the smaller size is taken, and the window grows back from
+        // kGrowMessage. The player's drag of the frame is held by
+        // WM_GETMINMAXINFO itself and never gets here too small.
+        if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) {
+            const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
+            const POINT least = host->MinimumTrackSize();
+            if (!(pos->flags & SWP_NOSIZE) && (pos->cx < least.x || pos->cy < least.y))
+                return 0;
+        }
+        break;
     case WM_GETMINMAXINFO:
         if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION)
             reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = host->MinimumTrackSize();

@@ -5,8 +5,8 @@
 // windows.h names a macro after the backend operation of the same name.
 #undef CreateWindow
 
-// The window system on Windows: one window, a popup over the primary monitor
-// for a full-screen form, drawn with GDI, and a message loop that sleeps
+// The window system on Windows: one window, a popup over the monitor it is
+// on for a full-screen form, drawn with GDI, and a message loop that sleeps
 // until the next message or timer deadline.
 class TWin32Backend : public TBackend {
 public:
@@ -37,5 +37,7 @@ private:
 
     HINSTANCE instance_ = nullptr;
     ATOM class_ = 0;
+    // The game's window once it is made, whose monitor is the screen.
+    HWND window_ = nullptr;
     bool ok_ = false;
 };

@@ -31,10 +31,29 @@ void TWin32WindowHost::SizeBitmaps()
     SurfaceReplaced();
 }
 
+TRect TWin32WindowHost::Monitor(HWND window, const TForm& form)
+{
+    HMONITOR monitor = nullptr;
+    const TRect& b = form.WindowBounds;
+    if (form.BorderStyle != bsNone && !b.IsEmpty()) {
+        const RECT r{b.Left, b.Top, b.Right, b.Bottom};
+        monitor = MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST);
+    } else if (window) {
+        monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    } else {
+        monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    }
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!monitor || !GetMonitorInfoW(monitor, &info))
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+}
+
 RECT TWin32WindowHost::Frame(const TWindowPlacement& placement, DWORD& style)
 {
-    // A full-screen form is a borderless popup exactly over the primary
-    // monitor; no mode switch, so other windows can still come to the front.
+    // A full-screen form is a borderless popup exactly over its monitor; no
+    // mode switch, so other windows can still come to the front.
     RECT r{placement.Client.Left, placement.Client.Top, placement.Client.Right, placement.Client.Bottom};
     style = placement.Bordered ? WS_OVERLAPPEDWINDOW : WS_POPUP;
     if (placement.Bordered)
@@ -48,8 +67,7 @@ void TWin32WindowHost::Reshape(const TForm& form, int32_t scale)
 {
     pixels_.SetScale(scale);
     DWORD style = 0;
-    const RECT r = Frame(PlaceWindow(form, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale),
-                         style);
+    const RECT r = Frame(PlaceWindowOn(form, Monitor(window_, form), scale), style);
     const DWORD kinds = WS_OVERLAPPEDWINDOW | WS_POPUP;
     const DWORD now = DWORD(GetWindowLongPtrW(window_, GWL_STYLE));
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -71,17 +89,27 @@ void TWin32WindowHost::Rescale(const TForm& form, int32_t scale)
 {
     pixels_.SetScale(scale);
     // WM_GETMINMAXINFO holds the player's drag of the frame to the least
-    // size; a resize from outside, as Wine passes on from X, is undone here.
+    // size; a resize from outside, as Wine passes on from X, is undone soon.
     RECT client{};
     GetClientRect(window_, &client);
-    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height)) {
-        RECT outer{};
-        GetWindowRect(window_, &outer);
-        const POINT least = MinimumTrackSize();
-        SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
-                     std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!IsZoomed(window_) && (client.right < form.MinimumClient.Width || client.bottom < form.MinimumClient.Height))
+        PostMessageW(window_, kGrowMessage, 0, 0);
     SizeBitmaps();
+}
+
+void TWin32WindowHost::GrowToMinimum()
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    const DWORD style = DWORD(GetWindowLongPtrW(window_, GWL_STYLE));
+    if (!(style & WS_CAPTION) || IsZoomed(window_) || IsIconic(window_) ||
+        (client.right >= form_.MinimumClient.Width && client.bottom >= form_.MinimumClient.Height))
+        return;
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const POINT least = MinimumTrackSize();
+    SetWindowPos(window_, nullptr, 0, 0, std::max(LONG(least.x), outer.right - outer.left),
+                 std::max(LONG(least.y), outer.bottom - outer.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TRect TWin32WindowHost::ClientBounds() const

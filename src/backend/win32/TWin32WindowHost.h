@@ -26,9 +26,14 @@ public:
     void Rescale(const TForm& form, int32_t scale) override;
     TRect ClientBounds() const override;
 
-    // The window's rectangle and style for a placement on the primary
-    // screen, which always has its top-left corner at the origin.
+    // The window's rectangle and style for a placement, in the coordinates
+    // of the primary screen, whose top-left corner is always the origin.
     static RECT Frame(const TWindowPlacement& placement, DWORD& style);
+    // The monitor the form's window goes on, in those coordinates: for a
+    // framed window with bounds of its own the monitor that holds most of
+    // them, otherwise the one the window is on now, and the primary one
+    // before there is a window.
+    static TRect Monitor(HWND window, const TForm& form);
 
     HWND Window() const { return window_; }
     TForm& Form() const { return form_; }
@@ -39,6 +44,13 @@ public:
     void SizeBitmaps();
     // The least outer size of the framed window, from the form's least inner size.
     POINT MinimumTrackSize() const;
+    // Posted to the window when a resize from outside the frame's drag left
+    // it smaller than the least size, which Windows holds only the drag to.
+    // Wine passes a resize by the X window manager on while it handles the
+    // X event, and a resize asked for then never reaches X; so the window
+    // grows back after that, from this message.
+    static constexpr UINT kGrowMessage = WM_APP + 1;
+    void GrowToMinimum();
 
 private:
     HWND window_;
