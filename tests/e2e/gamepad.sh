@@ -14,6 +14,7 @@ E2E_PROBE=$3
 source "$(dirname "$0")/harness.sh"
 e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
+source "$(dirname "$0")/padsteps.sh"
 
 seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
 echo "seed $seed (E2E_SEED=$seed replays it)"
@@ -83,35 +84,7 @@ pad attach
 pad tap start
 e2e_wait_caption none || e2e_fail "Start on a pad plugged in during the pause did not resume"
 
-# The stick past half its travel moves as the D-pad does, and held, it
-# repeats until the piece meets the left wall. The right shoulder steps on
-# from the third tile set to the first, whose colours name the kinds.
-pad tap rightshoulder
-top_colour() {
-  local c
-  for c in "${E2E_KIND_COLOURS[@]}"; do
-    [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$c") != none ]] && { echo "$c"; return 0; }
-  done
-  return 1
-}
-at_left_wall() { [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$1") == 0-* ]]; }
-e2e_until 5 top_colour || e2e_fail "no piece of the first tile set in the top rows"
-colour=$E2E_OUT
-if at_left_wall "$colour"; then
-  e2e_fail "the piece stands at the left wall before the stick moved it"
-fi
-pad axis leftx -30000
-e2e_until 5 at_left_wall "$colour" || e2e_fail "the held stick did not carry the piece to the left wall"
-pad axis leftx 0
-
-# Back held for a second ends the game; held again on the stopped game, quits.
-pad press back
-e2e_wait_caption "Game Over" || e2e_fail "Back held did not end the game"
-pad release back
-e2e_caption_is "Game Over" >/dev/null || e2e_fail "letting go of Back after its hold did more: $(e2e_caption)"
-pad press back
-e2e_wait_exit 10
-rc=$?
-((rc == 0)) || e2e_fail "Back held on a stopped game: exit status $rc, not 0"
+pad_stick_to_the_wall
+pad_back_ends_then_quits 10
 grep -v '^pad: .*: ok$' "$E2E_DIR/pad.err" >&2 && e2e_fail "the pad complained"
 exit $E2E_FAILED

@@ -19,6 +19,7 @@ dll=$4
 source "$(dirname "$0")/../e2e/harness.sh"
 e2e_need Xvfb xdotool wine wineserver
 source "$(dirname "$0")/../e2e/screen.sh"
+source "$(dirname "$0")/../e2e/padsteps.sh"
 
 seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
 echo "seed $seed (E2E_SEED=$seed replays it)"
@@ -136,35 +137,8 @@ if ! e2e_wait_caption none; then
   exit 1
 fi
 
-# The stick past half its travel moves as the D-pad does, and held, it
-# repeats until the piece meets the left wall. The right shoulder steps on
-# from the third tile set to the first, whose colours name the kinds.
-pad tap rightshoulder
-top_colour() {
-  local c
-  for c in "${E2E_KIND_COLOURS[@]}"; do
-    [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$c") != none ]] && { echo "$c"; return 0; }
-  done
-  return 1
-}
-at_left_wall() { [[ $("$E2E_PROBE" cols "${outside_top[@]}" "$1") == 0-* ]]; }
-e2e_until 5 top_colour || e2e_fail "no piece of the first tile set in the top rows"
-colour=$E2E_OUT
-if at_left_wall "$colour"; then
-  e2e_fail "the piece stands at the left wall before the stick moved it"
-fi
-pad axis leftx -30000
-e2e_until 5 at_left_wall "$colour" || e2e_fail "the held stick did not carry the piece to the left wall"
-pad axis leftx 0
-
-# Back held for a second ends the game; held again on the stopped game, quits.
-pad press back
-e2e_wait_caption "Game Over" || e2e_fail "Back held did not end the game"
-pad release back
-pad press back
-e2e_wait_exit 15
-rc=$?
-((rc == 0)) || e2e_fail "Back held on a stopped game: exit status $rc, not 0"
+pad_stick_to_the_wall
+pad_back_ends_then_quits 15
 [[ $(played) != *bad* ]] || e2e_fail "the pad could not read a command"
 said=$(grep '^stakora:' "$E2E_DIR/pad.err" | tr -d '\r')
 [[ -z $said ]] || e2e_fail "the game said: $said"
