@@ -41,13 +41,19 @@ check() {
 }
 
 # Every system call the keeping makes, by name and count, then a kill at
-# each of them.
+# each of them. The calls before the program first touches its folder
+# (loading, and the sanitizers' start in their build) cannot cut a write
+# short, and are passed over: the Nth call of a name counts from the start.
 cp -a "$dir/old" "$dir/run"
-strace -f -qq -o "$dir/trace" "$tool" record "$dir/run" 25 >/dev/null
-calls=$(sed -n 's/^[0-9]* *\([a-z_0-9]*\)(.*/\1/p' "$dir/trace" | sort | uniq -c)
+strace -f -qq -o "$dir/trace" "$tool" record "$dir/run" 25 >/dev/null 2>&1
+start=$(awk -v d="$dir/run" 'index($0, d) && $2 !~ /^execve\(/ { print NR; exit }' "$dir/trace")
+[[ -n $start ]] || { echo "the traced keeping never touched $dir/run" >&2; exit 1; }
+calls=$(awk -v s="$start" 'match($2, /^[a-z_0-9]+\(/) {
+    n = substr($2, 1, RLENGTH - 1); total[n]++; if (NR < s) before[n]++
+  } END { for (n in total) if (total[n] > before[n]) print before[n] + 0, total[n], n }' "$dir/trace")
 points=0
-while read -r count name; do
-  for ((n = 1; n <= count; ++n)); do
+while read -r first count name; do
+  for ((n = first + 1; n <= count; ++n)); do
     rm -rf "$dir/run"
     cp -a "$dir/old" "$dir/run"
     strace -f -qq -o /dev/null -e inject="$name":signal=KILL:when="$n" "$tool" record "$dir/run" 25 >/dev/null 2>&1
@@ -55,8 +61,12 @@ while read -r count name; do
     points=$((points + 1))
   done
 done <<<"$calls"
-echo "killed at each of $points system calls"
-((points > 50)) || fail "only $points system calls were traced"
+echo "killed at each of $points system calls of the keeping"
+# The calls that make a write whole must be among them.
+for name in write fsync rename flock; do
+  grep -qE " ${name}(at2?)?$" <<<"$calls" || fail "no $name among the traced calls: $(tr '\n' ' ' <<<"$calls")"
+done
+((points > 15)) || fail "only $points system calls were traced"
 
 # And at random moments, with no tracer slowing it down.
 for ((i = 0; i < 200; ++i)); do
