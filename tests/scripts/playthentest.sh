@@ -86,7 +86,7 @@ echo "ctest $tree ${n:-0} $strict" >>"$EVENTS"
 ((${n:-0} > 0)) || { echo "ctest: no tests in $tree" >&2; exit 8; }
 EOF
 chmod +x "$bin"/*
-for script in deps windows windows-release web fuzz package-test; do
+for script in deps windows web fuzz package-test; do
   printf '#!/bin/sh\necho "script %s ${STAKORA_PHASE:-whole} $*" >>"$EVENTS"\n' "$script" >"$clone/scripts/$script"
 done
 
@@ -130,7 +130,7 @@ done
 grep -q "^ctest $clone/build-sanitize " "$work/test-events" || bad "the sanitized tree was not tested"
 
 # Each suite's script was asked to build, then to run.
-for suite in windows windows-release web fuzz package-test; do
+for suite in windows web fuzz package-test; do
   grep -q "^script $suite build" "$work/test-events" || bad "scripts/$suite was not asked to build in the build phase"
   grep -q "^script $suite run" "$work/test-events" || bad "scripts/$suite was not asked to run in the run phase"
   grep -q "^script $suite whole" "$work/test-events" && bad "scripts/$suite ran whole, building beside the other suites"
