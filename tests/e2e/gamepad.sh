@@ -16,16 +16,7 @@ e2e_need Xvfb xdotool
 source "$(dirname "$0")/screen.sh"
 source "$(dirname "$0")/padsteps.sh"
 
-seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
-echo "seed $seed (E2E_SEED=$seed replays it)"
-e2e_start 1024x768 || exit 1
-e2e_layout 1024x768
-
-# The piece that falls on the timer is in the top ten rows for the first ten
-# seconds of each piece, and the runs take different times, so those rows
-# are left out of the comparison; the drops land below them.
-read -r top_x top_y < <(e2e_cell 0 0)
-outside_top=("$top_x" "$top_y" 250 250)
+pad_start || exit 1
 
 launch() {
   printf '#!/bin/sh\nexec "%s" --seed "%s" "$@"\n' "$1" "$seed" >"$E2E_DIR/game"

@@ -1,6 +1,19 @@
-# The steps the pad tests of both programs end with, played through the
-# calling script's own `pad` command. Needs the harness and outside_top, the
-# probe's rectangle of the well below its top rows.
+# The steps the pad tests of both programs begin and end with, played
+# through the calling script's own `pad` command. Needs the harness and the
+# screen's helpers.
+
+# A seeded X server at 1024 x 768 and its layout; outside_top is the probe's
+# rectangle of the well's top ten rows. The piece that falls on the timer is
+# there for the first ten seconds of each piece, and the runs take different
+# times, so those rows are left out of the comparison; the drops land below.
+pad_start() {
+  seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
+  echo "seed $seed (E2E_SEED=$seed replays it)"
+  e2e_start 1024x768 || return 1
+  e2e_layout 1024x768
+  read -r top_x top_y < <(e2e_cell 0 0)
+  outside_top=("$top_x" "$top_y" 250 250)
+}
 
 # The stick past half its travel moves as the D-pad does, and held, it
 # repeats until the piece meets the left wall. The right shoulder steps on

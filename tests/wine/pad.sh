@@ -21,19 +21,11 @@ e2e_need Xvfb xdotool wine wineserver
 source "$(dirname "$0")/../e2e/screen.sh"
 source "$(dirname "$0")/../e2e/padsteps.sh"
 
-seed=${E2E_SEED:-$((RANDOM * 32768 + RANDOM))}
-echo "seed $seed (E2E_SEED=$seed replays it)"
-e2e_start 1024x768 || exit 1
-e2e_layout 1024x768
-
-# The piece that falls on the timer is in the top ten rows for the first ten
-# seconds of each piece, and the runs take different times, so those rows
-# are left out of the comparison; the drops land below them. Its shadow
-# lands there too, in a grey that tells how high the piece is: the well's
-# lower rows are compared cell by cell, with any shadow's grey as "shade",
-# and the screen outside the well pixel for pixel.
-read -r top_x top_y < <(e2e_cell 0 0)
-outside_top=("$top_x" "$top_y" 250 250)
+pad_start || exit 1
+# The falling piece's shadow lands in the lower rows too, in a grey that
+# tells how high the piece is: the well's lower rows are compared cell by
+# cell, with any shadow's grey as "shade", and the screen outside the well
+# pixel for pixel.
 well=("$top_x" "$top_y" 250 500)
 heap() {
   local r c points=() colour
