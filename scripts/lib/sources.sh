@@ -20,3 +20,15 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
 }
+
+# Builds libjpeg-turbo's static library alone in its configured TREE, from
+# SOURCE, and puts it with its headers in PREFIX: each of its tools would be
+# compiled and linked for nothing.
+#   build_jpeg_library TREE SOURCE PREFIX JOBS
+build_jpeg_library() {
+  local tree=$1 source=$2 prefix=$3 jobs=$4
+  cmake --build "$tree" -j"$jobs" --target jpeg-static
+  mkdir -p "$prefix/include" "$prefix/lib"
+  cp "$tree/libjpeg.a" "$prefix/lib/"
+  cp "$tree/jconfig.h" "$source/jpeglib.h" "$source/jmorecfg.h" "$source/jerror.h" "$prefix/include/"
+}

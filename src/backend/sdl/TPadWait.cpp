@@ -1,9 +1,7 @@
 #include "TPadWait.h"
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -85,8 +83,10 @@ int32_t TPadWait::Timeout(int displayFd, int32_t ms) const
 
 TPadWait::TResult TPadWait::Wait(int displayFd, int32_t ms)
 {
-    std::vector<pollfd> fds;
-    std::vector<int32_t> pads;
+    std::vector<pollfd>& fds = polled_;
+    std::vector<int32_t>& pads = polledPads_;
+    fds.clear();
+    pads.clear();
     fds.push_back({WakePipe().Fd[0], POLLIN, 0});
     if (displayFd >= 0)
         fds.push_back({displayFd, POLLIN, 0});

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <poll.h>
+#include <vector>
 
 // What the event loop sleeps on while gamepads are connected. SDL reads a
 // pad only when asked and offers no way to sleep until one reports, so the
@@ -51,4 +53,8 @@ private:
     // Each pad's device file, or -1 where the pad is read on a timer. A pad
     // whose device went is no longer here.
     std::map<int32_t, int> fds_;
+    // What each wait polls and the pad of each device among them, kept from
+    // one wait to the next so that a pad's reports allocate nothing.
+    std::vector<pollfd> polled_;
+    std::vector<int32_t> polledPads_;
 };
