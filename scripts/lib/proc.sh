@@ -4,6 +4,7 @@
 #   cpu_ns PID          nanoseconds on a CPU, summed over the process's threads
 #   wakeups PID         voluntary context switches of all its threads: each is one wake-up
 #   status_kib PID KEY  a figure of /proc/PID/status in KiB, e.g. VmHWM
+#   measure_over PID SECONDS WHAT   prints the CPU and wake-ups over SECONDS
 
 cpu_ns() {
   local total=0 ns rest f
@@ -25,3 +26,14 @@ wakeups() {
 }
 
 status_kib() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
+
+# Prints WHAT and the CPU and wake-ups of process PID over SECONDS.
+#   measure_over PID SECONDS WHAT
+measure_over() {
+  local c0 w0 c1 w1
+  c0=$(cpu_ns "$1") w0=$(wakeups "$1")
+  sleep "$2"
+  c1=$(cpu_ns "$1") w1=$(wakeups "$1")
+  awk -v d=$((c1 - c0)) -v w=$((w1 - w0)) -v s="$2" -v what="$3" \
+    'BEGIN { printf "%-40s %.2f %% CPU, %d wake-ups\n", what, 100 * d / 1e9 / s, w }'
+}

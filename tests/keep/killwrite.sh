@@ -35,9 +35,12 @@ check() {
   local now
   now=$(cat "$dir/run/scores.txt" 2>/dev/null)
   [[ $now == "$old" || $now == "$new" ]] || { fail "$1: the table reads '$now'"; return; }
-  "$tool" record "$dir/run" 27 >/dev/null 2>"$dir/err" || fail "$1: the next game was not kept: $(cat "$dir/err")"
+  # One program keeps the game and reads the table back afresh: each start
+  # of the sanitized build costs more than the keeping.
+  local listed
+  listed=$("$tool" record-list "$dir/run" 27 2>"$dir/err") || fail "$1: the next game was not kept: $(cat "$dir/err")"
   compgen -G "$dir/run/*.damaged" >/dev/null && fail "$1: a table was set aside"
-  [[ $("$tool" list "$dir/run" | head -n 2 | tr '\n' ' ') == "30 27 " ]] || fail "$1: the next table is wrong"
+  [[ $(head -n 2 <<<"$listed" | tr '\n' ' ') == "30 27 " ]] || fail "$1: the next table is wrong"
 }
 
 # Every system call the keeping makes, by name and count, then a kill at

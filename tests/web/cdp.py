@@ -17,6 +17,28 @@ class Failure(Exception):
     pass
 
 
+# A gamepad of the standard layout behind navigator.getGamepads, announced
+# with a gamepadconnected event as a browser announces a real one. padTap
+# presses buttons by their standard index together, holds them for three
+# animation frames (shorter than a repeat) and lets them go.
+FAKE_PAD = """(() => {
+  const pad = {id: 'Stakora test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+               axes: [0, 0, 0, 0],
+               buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => [pad]});
+  const frames = n => new Promise(done => { const step = () => (n-- > 0 ? requestAnimationFrame(step) : done()); step(); });
+  const set = (indices, down) => {
+    for (const i of indices)
+      Object.assign(pad.buttons[i], {pressed: down, touched: down, value: down ? 1 : 0});
+    pad.timestamp = performance.now();
+  };
+  window.padTap = async (...indices) => { set(indices, true); await frames(3); set(indices, false); await frames(3); };
+  const e = new Event('gamepadconnected');
+  Object.defineProperty(e, 'gamepad', {value: pad});
+  window.dispatchEvent(e);
+})()"""
+
+
 def until(seconds, what, probe):
     """Polls probe until it returns something true, and returns that."""
     end = time.monotonic() + seconds

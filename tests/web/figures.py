@@ -2,7 +2,8 @@
 machine: what a first visit transfers gzip-compressed, navigation (or exec)
 to the first complete frame, the same on a slow network with the time the
 loading plate first shows, CPU and wake-ups over 10 s idle at the start
-plate and over 10 s of play at level 1, and memory.
+plate and over 10 s of play at level 1, memory, and the CPU and wake-ups
+at the plate and in play with a gamepad connected.
 
 Usage: figures.py SITE LINUX_GAME XPROBE"""
 import glob
@@ -13,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from cdp import Chromium, Server, read_line, until
+from cdp import FAKE_PAD, Chromium, Server, read_line, until
 
 SITE, GAME, PROBE = sys.argv[1:4]
 SECONDS = 10
@@ -147,7 +148,19 @@ def web():
         page.key('Return')
         play = watch(pid)
         frames = {'first visit': first, 'return visit': again}
-        return frames, idle, play, status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM'), slow
+        rss, hwm = status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM')
+        # A pad connected, on a page of its own: the page reads it once an
+        # animation frame while it is there.
+        page.close()
+        page = browser.page(1024, 768)
+        page.open(url)
+        page.eval(FAKE_PAD)
+        time.sleep(1)
+        pid = renderer(browser.proc.pid)
+        pad = {'at the start plate': watch(pid)}
+        page.eval('padTap(9)')
+        pad['playing at level 1'] = watch(pid)
+        return frames, idle, play, rss, hwm, slow, pad
     finally:
         browser.close()
         server.close()
@@ -177,7 +190,7 @@ def linux():
         rss, hwm = status_kib(game.pid, 'VmRSS'), status_kib(game.pid, 'VmHWM')
         game.terminate()
         game.wait()
-        return {'exec': frames}, idle, play, rss, hwm, {}
+        return {'exec': frames}, idle, play, rss, hwm, {}, {}
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -190,7 +203,7 @@ def spread(times):
 def main():
     ticks = SECONDS / TICK
     print(f'first visit, gzip -9 of every file of the site: {transfer_kib():.0f} KiB')
-    for name, (frames, idle, play, rss, hwm, slow) in (('page (renderer)', web()), ('Linux program', linux())):
+    for name, (frames, idle, play, rss, hwm, slow, pad) in (('page (renderer)', web()), ('Linux program', linux())):
         print(f'{name}:')
         for kind, times in frames.items():
             print(f'  first complete frame, {kind}: {spread(times)}')
@@ -200,6 +213,8 @@ def main():
         print(f'  idle {SECONDS} s at the start plate: {idle[0]:.2f} % CPU, {idle[1]} wake-ups')
         print(f'  playing {SECONDS} s at level 1: {play[0]:.2f} % CPU, {play[1] / ticks:.1f} wake-ups per tick')
         print(f'  memory: {rss / 1024:.1f} MiB resident, peak {hwm / 1024:.1f} MiB')
+        for what, (cpu, woken) in pad.items():
+            print(f'  a pad connected, {SECONDS} s {what}: {cpu:.2f} % CPU, {woken} wake-ups')
 
 
 main()

@@ -12,7 +12,7 @@ import tempfile
 import time
 import traceback
 
-from cdp import Chromium, Failure, Server, read_line, until
+from cdp import FAKE_PAD, Chromium, Failure, Server, read_line, until
 
 SITE, GAME, PROBE = sys.argv[1:4]
 WORK = tempfile.mkdtemp(prefix='stakora-webtest-')
@@ -175,27 +175,6 @@ def test_key_script():
     finally:
         run.close()
 
-
-# A gamepad of the standard layout behind navigator.getGamepads, announced
-# with a gamepadconnected event as a browser announces a real one. padTap
-# presses buttons by their standard index together, holds them for three
-# animation frames (shorter than a repeat) and lets them go.
-FAKE_PAD = """(() => {
-  const pad = {id: 'Stakora test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
-               axes: [0, 0, 0, 0],
-               buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
-  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => [pad]});
-  const frames = n => new Promise(done => { const step = () => (n-- > 0 ? requestAnimationFrame(step) : done()); step(); });
-  const set = (indices, down) => {
-    for (const i of indices)
-      Object.assign(pad.buttons[i], {pressed: down, touched: down, value: down ? 1 : 0});
-    pad.timestamp = performance.now();
-  };
-  window.padTap = async (...indices) => { set(indices, true); await frames(3); set(indices, false); await frames(3); };
-  const e = new Event('gamepadconnected');
-  Object.defineProperty(e, 'gamepad', {value: pad});
-  window.dispatchEvent(e);
-})()"""
 
 # Standard indices: 0 A, 1 B, 2 X, 3 Y, 4 and 5 the shoulders, 8 Back, 9 Start,
 # 12 to 15 the D-pad's up, down, left and right. Each checkpoint ends with Y

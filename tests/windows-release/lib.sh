@@ -45,8 +45,12 @@ wr_summary() {
   ((WR_FAILED == 0))
 }
 
+# Only the prefix made here is stopped: the one the caller's environment
+# names may be serving other tests, whose programs would go with its server.
+WR_PREFIX=
+
 wr_cleanup() {
-  [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]] && wineserver -k 2>/dev/null
+  [[ -n $WR_PREFIX && -d $WR_PREFIX ]] && WINEPREFIX=$WR_PREFIX wineserver -k 2>/dev/null
   e2e_cleanup
 }
 trap wr_cleanup EXIT
@@ -58,9 +62,10 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 wr_prefix() {
-  [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]] && wineserver -k 2>/dev/null
+  [[ -n $WR_PREFIX && -d $WR_PREFIX ]] && WINEPREFIX=$WR_PREFIX wineserver -k 2>/dev/null
   rm -rf "$1"
   mkdir -p "$1"
+  WR_PREFIX=$1
   export WINEPREFIX=$1
   # The services start here and stay up, so that no program of the test
   # waits on a pipe for them.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A pad plays the real Windows program under Wine as the keyboard plays the
-# Linux one. The program loads XInput from the system folder, so a copy of
-# the Wine prefix gets a stand-in xinput1_4.dll there (FakeXInput.cpp), whose
-# one pad plays the commands this script appends to a file. The moves made
+# Linux one: a copy of the Wine prefix gets a stand-in xinput1_4.dll
+# (padprefix.sh), whose one pad plays the commands this script appends to a
+# file. The moves made
 # with it leave the same heap, counters, preview and tile set on the screen,
 # pixel for pixel, as the same moves made with real keys in the Linux
 # program with the same seed; pulled out and plugged in again during a pause,
@@ -20,6 +20,7 @@ source "$(dirname "$0")/../e2e/harness.sh"
 e2e_need Xvfb xdotool wine wineserver
 source "$(dirname "$0")/../e2e/screen.sh"
 source "$(dirname "$0")/../e2e/padsteps.sh"
+source "$(dirname "$0")/padprefix.sh"
 
 pad_start || exit 1
 # The falling piece's shadow lands in the lower rows too, in a grey that
@@ -57,40 +58,7 @@ keys_heap=$(heap)
 e2e_key Escape Escape
 e2e_wait_exit 10 >/dev/null
 
-# A prefix of the test's own, so that the shared one keeps Wine's XInput;
-# its server goes with the test. Its files are links to the shared one's,
-# hundreds of megabytes, but for the registry, which Wine writes to.
-# The copy lies beside the shared prefix, as links cannot cross file systems.
-shared=${WINEPREFIX:-$HOME/.wine}
-shared=${shared%/}
-prefix=$(mktemp -d "$shared.pad.XXXXXX") || { e2e_fail "cannot make a folder beside $shared"; exit 1; }
-stop_wine() {
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  WINEPREFIX=$prefix wineserver -w 2>/dev/null
-  rm -rf "$prefix"
-}
-trap 'stop_wine; e2e_cleanup' EXIT
-cp -al "$shared/." "$prefix/" || { e2e_fail "cannot copy the Wine prefix"; exit 1; }
-for f in "$prefix"/*.reg; do
-  rm "$f" && cp "$shared/${f##*/}" "$f"
-done
-export WINEPREFIX=$prefix
-system32=$prefix/drive_c/windows/system32
-rm -f "$system32/xinput1_4.dll" && cp "$dll" "$system32/xinput1_4.dll" ||
-  { e2e_fail "cannot put the library in place"; exit 1; }
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}xinput1_4=n"
-script=$E2E_DIR/pad
-: >"$script"
-# Wine takes Unix paths as Z: paths.
-export STAKORA_PAD_SCRIPT="Z:${script//\//\\}"
-pad() { echo "$*" >>"$script"; }
-played() { cat "$script.played" 2>/dev/null; }
-# Succeeds once the pad has played all the commands written so far.
-caught_up() {
-  local want
-  want=$(wc -l <"$script")
-  [[ $(played) == "$want" ]]
-}
+pad_prefix "$dll" || exit 1
 
 E2E_GAME=$game
 e2e_launch "$E2E_DIR/pad.err"
@@ -102,7 +70,7 @@ e2e_wait_frame 309 165 $E2E_WELL 725 675 535353 >/dev/null || exit 1
 pad tap start
 e2e_wait_caption none || { e2e_fail "Start on the pad did not start the game (played: $(played))"; exit 1; }
 for b in left left a b right x up y leftshoulder back; do pad tap $b; done
-e2e_until 10 caught_up || e2e_fail "the pad played $(played) of $(wc -l <"$script") commands"
+e2e_until 10 caught_up || e2e_fail "the pad played $(played) of $(wc -l <"$pad_script") commands"
 e2e_wait_caption Paused || exit 1
 same_heap() {
   local now
