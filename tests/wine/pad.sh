@@ -2,12 +2,12 @@
 # A pad plays the real Windows program under Wine as the keyboard plays the
 # Linux one: a copy of the Wine prefix gets a stand-in xinput1_4.dll
 # (padprefix.sh), whose one pad plays the commands this script appends to a
-# file. The moves made
-# with it leave the same heap, counters, preview and tile set on the screen,
-# pixel for pixel, as the same moves made with real keys in the Linux
-# program with the same seed; pulled out and plugged in again during a pause,
-# it resumes the game; the held stick carries a piece to the wall; Back held
-# for a second ends the game, and held again quits with status 0. The pad is
+# file. The moves made with it leave the same heap, counters, preview and
+# tile set on the screen, pixel for pixel, as the same moves made with real
+# keys in the Linux program with the same seed; pulled out and plugged in
+# again during a pause, it resumes the game; the held stick carries a piece
+# to the wall; Back held for a second ends the game, and held again quits
+# with status 0. The pad is
 # plugged in before the program starts; Wine tells a program of no device
 # that comes later, so the stand-in sends the word (WM_DEVICECHANGE) itself.
 # Usage: pad.sh GAME LINUX-GAME XPROBE XINPUT-DLL

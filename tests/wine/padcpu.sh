@@ -24,13 +24,14 @@ e2e_launch "$E2E_DIR/pad.err"
 e2e_wait_frame 309 165 696969 725 675 535353 >/dev/null || exit 1
 sleep 1
 server=$(pgrep -n wineserver) || { echo "no Wine server runs" >&2; exit 1; }
-measure_over "$E2E_PID" "$seconds" "a pad plugged in, at the plate, ${seconds} s:" &
-measure_over "$server" "$seconds" "  its Wine server:" >"$E2E_DIR/server"
-wait $!
-cat "$E2E_DIR/server"
+# The program and the server over the same seconds.
+both() {
+  measure_over "$E2E_PID" "$seconds" "a pad plugged in, $1, ${seconds} s:" &
+  measure_over "$server" "$seconds" "  its Wine server:" >"$E2E_DIR/server"
+  wait $!
+  cat "$E2E_DIR/server"
+}
+both "at the plate"
 pad tap start
 "$E2E_PROBE" wait 5000 429 380 696969 >/dev/null || { echo "Start did not start play" >&2; exit 1; }
-measure_over "$E2E_PID" "$seconds" "a pad plugged in, playing, ${seconds} s:" &
-measure_over "$server" "$seconds" "  its Wine server:" >"$E2E_DIR/server"
-wait $!
-cat "$E2E_DIR/server"
+both playing
