@@ -7,9 +7,9 @@
 # keys in the Linux program with the same seed; pulled out and plugged in
 # again during a pause, it resumes the game; the held stick carries a piece
 # to the wall; Back held for a second ends the game, and held again quits
-# with status 0. The pad is
-# plugged in before the program starts; Wine tells a program of no device
-# that comes later, so the stand-in sends the word (WM_DEVICECHANGE) itself.
+# with status 0. The pad is plugged in before the program starts; Wine
+# tells a program of no device that comes later, so the stand-in sends the
+# word (WM_DEVICECHANGE) itself.
 # Usage: pad.sh GAME LINUX-GAME XPROBE XINPUT-DLL
 set -uo pipefail
 game=$1
