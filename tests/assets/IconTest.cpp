@@ -4,7 +4,7 @@
 
 namespace {
 
-int Luma(uint32_t rgb)
+int IconLuma(uint32_t rgb)
 {
     return (299 * int(rgb >> 16 & 0xFF) + 587 * int(rgb >> 8 & 0xFF) + 114 * int(rgb & 0xFF)) / 1000;
 }
@@ -40,8 +40,8 @@ TEST(Icon, HasFourStudsLitFromTheTopLeft)
     ASSERT_EQ(icon.Pixels.size(), 64u * 64u);
     for (int cy : {17, 46})
         for (int cx : {17, 46}) {
-            const int upper = Luma(icon.Rgb(cx - 7, cy - 7));
-            const int lower = Luma(icon.Rgb(cx + 7, cy + 7));
+            const int upper = IconLuma(icon.Rgb(cx - 7, cy - 7));
+            const int lower = IconLuma(icon.Rgb(cx + 7, cy + 7));
             EXPECT_GT(upper, lower + 30) << cx << "," << cy;
         }
     EXPECT_EQ(icon.Rgb(31, 31), 0x0055B6u) << "the flat face between the studs";
@@ -72,7 +72,7 @@ TEST(Icon, TheMaskableIconKeepsItsStudsInsideTheSafeCircle)
     EXPECT_GT(inked, 4 * 100);
     for (int cy : {21, 42})
         for (int cx : {21, 42})
-            EXPECT_GT(Luma(icon.Rgb(cx - 4, cy - 4)), Luma(icon.Rgb(cx + 4, cy + 4)) + 30) << cx << "," << cy;
+            EXPECT_GT(IconLuma(icon.Rgb(cx - 4, cy - 4)), IconLuma(icon.Rgb(cx + 4, cy + 4)) + 30) << cx << "," << cy;
 }
 
 }  // namespace

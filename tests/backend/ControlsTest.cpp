@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TPixel kSilver = ColorToPixel(clSilver);
+constexpr TPixel kControlSilver = ColorToPixel(clSilver);
 
 TEST(FrameShapeTest, AWidePenLiesOnTheOuterPixelsOfTheBoundsAndNothingInside)
 {
@@ -31,7 +31,7 @@ TEST(FrameShapeTest, AWidePenLiesOnTheOuterPixelsOfTheBoundsAndNothingInside)
         for (int32_t x = 0; x < form.Width; ++x) {
             const bool inside = x >= 10 && x < 10 + 417 && y >= 12 && y < 12 + 511;
             const int32_t edge = std::min({x - 10, 10 + 416 - x, y - 12, 12 + 510 - y});
-            const TPixel want = inside && edge < 5 ? grey : kSilver;
+            const TPixel want = inside && edge < 5 ? grey : kControlSilver;
             if (s.Pixel(x, y) != want && ++wrong <= 5)
                 ADD_FAILURE() << "(" << x << "," << y << ") is " << std::hex << s.Pixel(x, y);
         }
@@ -80,11 +80,11 @@ TEST(ImageTest, TransparentLeavesOutTheBottomLeftColour)
         image.SetParent(&form);
         form.PaintAll();
         const TBitmap& s = form.Surface();
-        EXPECT_EQ(s.Pixel(2, 3), transparent ? kSilver : 0x0000FFu);  // the bottom-left pixel itself
-        EXPECT_EQ(s.Pixel(2, 1), transparent ? kSilver : 0x0000FFu);
+        EXPECT_EQ(s.Pixel(2, 3), transparent ? kControlSilver : 0x0000FFu);  // the bottom-left pixel itself
+        EXPECT_EQ(s.Pixel(2, 1), transparent ? kControlSilver : 0x0000FFu);
         EXPECT_EQ(s.Pixel(3, 1), 0xFF0000u);
         EXPECT_EQ(s.Pixel(5, 3), 0xFF0000u);
-        EXPECT_EQ(s.Pixel(6, 1), kSilver);  // right of the picture
+        EXPECT_EQ(s.Pixel(6, 1), kControlSilver);  // right of the picture
     }
 }
 

@@ -11,12 +11,12 @@ struct Keeper : ::testing::Test {
     TKeeper keeper{&store, [this](const std::string& line) { warnings.push_back(line); }};
 };
 
-TScoreEntry Game(int32_t score) { return {score, 3, 1, "2026-12-15"}; }
+TScoreEntry KeptGame(int32_t score) { return {score, 3, 1, "2026-12-15"}; }
 
 TEST_F(Keeper, WritesNothingForAPlayerWhoNeverScores)
 {
     keeper.Load();
-    EXPECT_EQ(keeper.Record(Game(0)), std::nullopt);
+    EXPECT_EQ(keeper.Record(KeptGame(0)), std::nullopt);
     // The tile set the game starts with is no choice to keep.
     keeper.Keep(Setting::TileSet, 0);
     EXPECT_EQ(store.Writes, 0);
@@ -28,14 +28,14 @@ TEST_F(Keeper, WritesNothingForAPlayerWhoNeverScores)
 TEST_F(Keeper, KeepsAGameAndTheTileSetForTheNextRun)
 {
     keeper.Load();
-    EXPECT_EQ(keeper.Record(Game(40)), 0u);
+    EXPECT_EQ(keeper.Record(KeptGame(40)), 0u);
     keeper.Keep(Setting::TileSet, 2);
     keeper.Keep(Setting::TileSet, 2);
     EXPECT_EQ(store.Writes, 2);
     TKeeper next(&store, [](const std::string&) {});
     next.Load();
     ASSERT_EQ(next.Scores().Entries.size(), 1u);
-    EXPECT_EQ(next.Scores().Entries[0], Game(40));
+    EXPECT_EQ(next.Scores().Entries[0], KeptGame(40));
     EXPECT_EQ(next.Settings().Get(Setting::TileSet), 2);
 }
 
@@ -71,11 +71,11 @@ TEST_F(Keeper, MergesWhatAnotherCopyKeptMeanwhile)
     store.BeforeWork = [this] {
         TScoreTable other = *TScoreTable::Parse(store.Records.count("scores.txt") ? store.Records["scores.txt"]
                                                                                  : "stakora scores 1\n");
-        other.Add(Game(70));
+        other.Add(KeptGame(70));
         store.Records["scores.txt"] = other.Text();
     };
-    EXPECT_EQ(keeper.Record(Game(50)), 1u);
-    EXPECT_EQ(keeper.Record(Game(60)), 2u);
+    EXPECT_EQ(keeper.Record(KeptGame(50)), 1u);
+    EXPECT_EQ(keeper.Record(KeptGame(60)), 2u);
     const auto kept = TScoreTable::Parse(store.Records["scores.txt"]);
     ASSERT_TRUE(kept);
     std::vector<int32_t> scores;
@@ -112,7 +112,7 @@ TEST_F(Keeper, SetsAsideWhatItCannotReadAndStartsAfresh)
         EXPECT_EQ(s.Records.count("scores.txt"), 0u) << c.name;
         EXPECT_EQ(s.Records["scores.txt.damaged"], c.bytes) << c.name;
         EXPECT_TRUE(k.Scores().Entries.empty());
-        EXPECT_EQ(k.Record(Game(5)), 0u) << c.name;
+        EXPECT_EQ(k.Record(KeptGame(5)), 0u) << c.name;
         EXPECT_TRUE(TScoreTable::Parse(s.Records["scores.txt"])) << c.name;
     }
 }
@@ -125,7 +125,7 @@ TEST_F(Keeper, NeverWritesOverWhatItCouldNotSetAside)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("cannot be set aside (read-only)"), std::string::npos) << warnings[0];
     // The game still shows the game it played.
-    EXPECT_EQ(keeper.Record(Game(9)), 0u);
+    EXPECT_EQ(keeper.Record(KeptGame(9)), 0u);
     EXPECT_EQ(store.Records["scores.txt"], "garbage");
     EXPECT_EQ(store.Writes, 0);
 }
@@ -134,20 +134,20 @@ TEST_F(Keeper, PlaysOnWhenNothingCanBeWritten)
 {
     store.FailWrite = true;
     keeper.Load();
-    EXPECT_EQ(keeper.Record(Game(9)), 0u);
-    EXPECT_EQ(keeper.Record(Game(19)), 0u);
+    EXPECT_EQ(keeper.Record(KeptGame(9)), 0u);
+    EXPECT_EQ(keeper.Record(KeptGame(19)), 0u);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0], "mem/scores.txt: cannot be written (disk full)");
     EXPECT_EQ(keeper.Scores().Entries.size(), 2u);
     store.FailWrite = false;
     store.FailLock = true;
-    EXPECT_EQ(keeper.Record(Game(29)), 0u);
+    EXPECT_EQ(keeper.Record(KeptGame(29)), 0u);
     EXPECT_EQ(warnings.back(), "mem/scores.txt: cannot be changed (no lock)");
     EXPECT_TRUE(store.Records.empty());
 
     TKeeper nowhere(nullptr, [this](const std::string& line) { warnings.push_back(line); });
     nowhere.Load();
-    EXPECT_EQ(nowhere.Record(Game(3)), 0u);
+    EXPECT_EQ(nowhere.Record(KeptGame(3)), 0u);
     nowhere.Keep(Setting::TileSet, 1);
     EXPECT_EQ(nowhere.Settings().Get(Setting::TileSet), 1);
 }

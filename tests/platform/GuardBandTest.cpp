@@ -15,7 +15,7 @@ namespace {
 // view onto the middle of a larger bitmap of marker pixels: a stroke outside
 // the view shows as a changed marker. Pictures are copied from a view inside
 // markers of another colour, so a read outside the picture shows too.
-constexpr TPixel kMarker = MakePixel(0xDE, 0xAD, 0x01);
+constexpr TPixel kBandMarker = MakePixel(0xDE, 0xAD, 0x01);
 constexpr TPixel kSourceMarker = MakePixel(0x01, 0xFE, 0x03);
 const TPixel kPalette[] = {MakePixel(0, 0, 0), MakePixel(255, 255, 255), MakePixel(200, 30, 40),
                            MakePixel(20, 180, 90), MakePixel(60, 70, 220), MakePixel(128, 128, 128)};
@@ -71,7 +71,7 @@ TRect RandomRect(std::mt19937_64& rng) { return {Coord(rng), Coord(rng), Coord(r
 
 TPixel Colour(std::mt19937_64& rng) { return kPalette[rng() % std::size(kPalette)]; }
 
-uint64_t Seed()
+uint64_t BandSeed()
 {
     if (const char* s = std::getenv("STAKORA_GUARD_SEED"))
         return std::strtoull(s, nullptr, 10);
@@ -121,9 +121,9 @@ const char* const kOps[] = {"FillRect", "FillPixels", "Rectangle", "Draw", "Draw
 
 TEST(GuardBand, DrawingAnywhereNeverLeavesTheTarget)
 {
-    const uint64_t seed = Seed();
+    const uint64_t seed = BandSeed();
     std::mt19937_64 rng(seed);
-    Guarded target(23, 17, 12, kMarker);
+    Guarded target(23, 17, 12, kBandMarker);
     Guarded picture(9, 7, 12, kSourceMarker);
     for (int32_t y = 0; y < picture.view.Height(); ++y)
         for (int32_t x = 0; x < picture.view.Width(); ++x)

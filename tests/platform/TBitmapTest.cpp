@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TPixel kPaper = MakePixel(9, 8, 7);
+constexpr TPixel kBitmapPaper = MakePixel(9, 8, 7);
 constexpr TPixel kInk = MakePixel(200, 100, 50);
 
 // Places just outside a 5 x 4 bitmap, and far outside it.
@@ -15,14 +15,14 @@ const TPoint kOutside[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 4}, {5, 4}, {-1, -1}, {
 TEST(TBitmap, ReadingOutsideThrowsAndWritingOutsideChangesNothing)
 {
     TBitmap b(5, 4);
-    b.Canvas().FillPixels({0, 0, 5, 4}, kPaper);
+    b.Canvas().FillPixels({0, 0, 5, 4}, kBitmapPaper);
     for (const TPoint& p : kOutside) {
         EXPECT_THROW(b.Pixel(p.X, p.Y), std::out_of_range) << p.X << "," << p.Y;
         b.SetPixel(p.X, p.Y, kInk);
     }
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 5; ++x)
-            ASSERT_EQ(b.Pixel(x, y), kPaper) << x << "," << y;
+            ASSERT_EQ(b.Pixel(x, y), kBitmapPaper) << x << "," << y;
     b.SetPixel(4, 3, kInk);
     EXPECT_EQ(b.Pixel(4, 3), kInk);
 }
@@ -52,12 +52,12 @@ TEST(TBitmap, TheTransparentPixelIsTheBottomLeftOneAndAnEmptyBitmapHasNone)
 TEST(TBitmap, FillPixelsKeepsToTheClip)
 {
     TBitmap b(6, 5);
-    b.Canvas().FillPixels({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, kPaper);
+    b.Canvas().FillPixels({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, kBitmapPaper);
     TCanvas c(&b, {100, 100}, {1, 2, 4, 9});
     c.FillPixels({-3, 0, 3, INT32_MAX}, kInk);
     for (int32_t y = 0; y < 5; ++y)
         for (int32_t x = 0; x < 6; ++x)
-            ASSERT_EQ(b.Pixel(x, y), x >= 1 && x < 3 && y >= 2 ? kInk : kPaper) << x << "," << y;
+            ASSERT_EQ(b.Pixel(x, y), x >= 1 && x < 3 && y >= 2 ? kInk : kBitmapPaper) << x << "," << y;
 }
 
 struct RectCase {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr TPixel kPaper = MakePixel(7, 7, 7);
+constexpr TPixel kBlitPaper = MakePixel(7, 7, 7);
 
 // A picture whose every pixel is different, so a shifted copy shows.
 void Pattern(TBitmap& b, uint8_t salt)
@@ -36,13 +36,13 @@ TEST_P(BitBltTest, CopiesOnlyWhatLiesInsideBothCanvases)
 {
     const BlitCase& k = GetParam();
     TBitmap destBitmap(20, 16), srcBitmap(14, 12);
-    destBitmap.Canvas().FillPixels({0, 0, 20, 16}, kPaper);
+    destBitmap.Canvas().FillPixels({0, 0, 20, 16}, kBlitPaper);
     Pattern(srcBitmap, 5);
     TCanvas dest(&destBitmap, k.dest.origin, k.dest.clip);
     TCanvas src(&srcBitmap, k.src.origin, k.src.clip);
 
     TBitmap expected(20, 16);
-    expected.Canvas().FillPixels({0, 0, 20, 16}, kPaper);
+    expected.Canvas().FillPixels({0, 0, 20, 16}, kBlitPaper);
     const TRect dClip = dest.ClipRect(), sClip = src.ClipRect();
     for (int32_t j = 0; j < k.height; ++j)
         for (int32_t i = 0; i < k.width; ++i) {
@@ -105,19 +105,19 @@ TEST(Draw, CopiesThePictureClippedToTheCanvas)
     TBitmap target(10, 8), picture(6, 5);
     Pattern(picture, 3);
     TCanvas canvas(&target, {1, 1}, {2, 0, 8, 8});
-    target.Canvas().FillPixels({0, 0, 10, 8}, kPaper);
+    target.Canvas().FillPixels({0, 0, 10, 8}, kBlitPaper);
     canvas.Draw(-2, 4, picture);  // target x -1..4, y 5..9
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 10; ++x) {
             const bool covered = x >= 2 && x <= 4 && y >= 5;
-            ASSERT_EQ(target.Pixel(x, y), covered ? picture.Pixel(x + 1, y - 5) : kPaper) << x << "," << y;
+            ASSERT_EQ(target.Pixel(x, y), covered ? picture.Pixel(x + 1, y - 5) : kBlitPaper) << x << "," << y;
         }
 }
 
 TEST(Draw, TransparentLeavesOutTheKeyColour)
 {
     TBitmap target(6, 6), picture(4, 4);
-    target.Canvas().FillPixels({0, 0, 6, 6}, kPaper);
+    target.Canvas().FillPixels({0, 0, 6, 6}, kBlitPaper);
     const TPixel key = MakePixel(255, 0, 255), red = MakePixel(255, 0, 0);
     picture.Canvas().FillPixels({0, 0, 4, 4}, key);
     picture.SetPixel(1, 1, red);
@@ -126,7 +126,7 @@ TEST(Draw, TransparentLeavesOutTheKeyColour)
     for (int32_t y = 0; y < 6; ++y)
         for (int32_t x = 0; x < 6; ++x) {
             const bool ink = (x == 0 && y == 3) || (x == 2 && y == 2);
-            ASSERT_EQ(target.Pixel(x, y), ink ? red : kPaper) << x << "," << y;
+            ASSERT_EQ(target.Pixel(x, y), ink ? red : kBlitPaper) << x << "," << y;
         }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TPixel kMarker = MakePixel(1, 2, 3);
+constexpr TPixel kViewMarker = MakePixel(1, 2, 3);
 
 // Every logical pixel is different, so a pixel taken from the wrong place shows.
 void Pattern(TBitmap& b)
@@ -64,7 +64,7 @@ TEST(ScaleViewTest, EachPhysicalColumnShowsTheNearestLogicalOneBelow)
     for (const ViewCase& c : kViews) {
         TBitmap logical(5, 1), physical(c.physicalWidth, 1);
         Pattern(logical);
-        Fill(physical, kMarker);
+        Fill(physical, kViewMarker);
         const TScaleView view{c.source, c.num, c.den};
         EXPECT_EQ(view.Show(logical, {0, 0, 5, 1}, physical), (TRect{0, 0, c.physicalWidth, 1})) << c.name;
         EXPECT_EQ(Columns(logical, physical, 0), c.columns) << c.name;
@@ -100,15 +100,15 @@ TEST(ScaleViewTest, APartShowsExactlyWhereTheWholeWouldShowIt)
         const TRect source{std::max(0, xs(random) / 2), std::max(0, ys(random) / 2), xs(random), ys(random)};
         const TScaleView view{source, num, den};
         TBitmap whole(size(random) * 2, size(random) * 2), part(whole.Width(), whole.Height());
-        Fill(whole, kMarker);
+        Fill(whole, kViewMarker);
         view.Show(logical, {0, 0, logical.Width(), logical.Height()}, whole);
-        Fill(part, kMarker);
+        Fill(part, kViewMarker);
         TRect rect{xs(random), ys(random), xs(random), ys(random)};
         const TRect written = view.Show(logical, rect, part);
         for (int32_t y = 0; y < part.Height(); ++y)
             for (int32_t x = 0; x < part.Width(); ++x) {
                 const bool in = x >= written.Left && x < written.Right && y >= written.Top && y < written.Bottom;
-                ASSERT_EQ(part.Pixel(x, y), in ? whole.Pixel(x, y) : kMarker)
+                ASSERT_EQ(part.Pixel(x, y), in ? whole.Pixel(x, y) : kViewMarker)
                     << "round " << round << " at " << x << "," << y << " num " << num << " den " << den;
                 // What a physical pixel shows is the logical one ToLogical names.
                 if (in) {
@@ -134,8 +134,8 @@ TEST(ScaleViewTest, AWholeRatioIsScalePixels)
         const int32_t s = scale(random);
         TBitmap a(logical.Width() * s + extra(random), logical.Height() * s + extra(random));
         TBitmap b(a.Width(), a.Height());
-        Fill(a, kMarker);
-        Fill(b, kMarker);
+        Fill(a, kViewMarker);
+        Fill(b, kViewMarker);
         std::uniform_int_distribution<int32_t> xs(-2, logical.Width() + 2), ys(-2, logical.Height() + 2);
         const TRect rect{xs(random), ys(random), xs(random), ys(random)};
         const TRect want = ScalePixels(logical, rect, s, a);
