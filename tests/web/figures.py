@@ -149,8 +149,8 @@ def web():
         play = watch(pid)
         frames = {'first visit': first, 'return visit': again}
         rss, hwm = status_kib(pid, 'VmRSS'), status_kib(pid, 'VmHWM')
-        # A pad connected, on a page of its own: the page reads it once an
-        # animation frame while it is there.
+        # A pad connected, on a page of its own: the page reads it sixty
+        # times a second while it is there.
         page.close()
         page = browser.page(1024, 768)
         page.open(url)

@@ -1,6 +1,7 @@
 #include "TWebPads.h"
 #include "TForm.h"
 #include <cstring>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 #include <utility>
 
@@ -46,7 +47,8 @@ int TWebPads::OnConnection(int type, const EmscriptenGamepadEvent* e, void* self
         if (std::strcmp(e->mapping, "standard") == 0)
             p.seen_.try_emplace(index);
         // The press that made the browser tell of the pad counts.
-        p.pass_([&p] { p.Read(); });
+        if (p.Sample())
+            p.pass_([&p] { p.Deliver(); });
     } else if (p.seen_.erase(index)) {
         p.pass_([&p, index] { p.keys_.Unplug(index); });
     }
@@ -54,45 +56,60 @@ int TWebPads::OnConnection(int type, const EmscriptenGamepadEvent* e, void* self
     return false;
 }
 
-int TWebPads::OnFrame(double, void* self)
+void TWebPads::OnTick(void* self)
 {
+    // Most reads find every pad as it was, and only a change is worth a
+    // pass of the game's loop.
     auto& p = *static_cast<TWebPads*>(self);
-    p.frame_ = 0;
-    p.pass_([&p] { p.Read(); });
-    p.Schedule();
-    return false;
+    if (p.Sample())
+        p.pass_([&p] { p.Deliver(); });
 }
 
-void TWebPads::Read()
+bool TWebPads::Sample()
 {
     if (seen_.empty() || emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS)
-        return;
+        return false;
     const int count = emscripten_get_num_gamepads();
-    for (auto& [index, seen] : seen_) {
+    bool changed = false;
+    for (auto& [index, pad] : seen_) {
         EmscriptenGamepadEvent state{};
         if (index >= count || emscripten_get_gamepad_status(int(index), &state) != EMSCRIPTEN_RESULT_SUCCESS ||
             !state.connected)
             continue;
+        TState& now = pad.Read;
         for (int b = 0; b < pbCount; ++b) {
             const int at = kStandardIndex[b];
-            const bool down = at < state.numButtons && state.digitalButton[at];
-            if (down != seen.Buttons[b]) {
-                seen.Buttons[b] = down;
-                keys_.Button(int32_t(index), TPadButton(b), down);
-            }
+            now.Buttons[b] = at < state.numButtons && state.digitalButton[at];
         }
-        if (state.numAxes >= 2)
-            keys_.Stick(int32_t(index), int32_t(state.axis[0] * 32767), int32_t(state.axis[1] * 32767));
+        now.HasStick = state.numAxes >= 2;
+        if (now.HasStick) {
+            now.X = int32_t(state.axis[0] * 32767);
+            now.Y = int32_t(state.axis[1] * 32767);
+        }
+        changed = changed || now != pad.Given;
+    }
+    return changed;
+}
+
+void TWebPads::Deliver()
+{
+    for (auto& [index, pad] : seen_) {
+        for (int b = 0; b < pbCount; ++b)
+            if (pad.Read.Buttons[b] != pad.Given.Buttons[b])
+                keys_.Button(int32_t(index), TPadButton(b), pad.Read.Buttons[b]);
+        if (pad.Read.HasStick)
+            keys_.Stick(int32_t(index), pad.Read.X, pad.Read.Y);
+        pad.Given = pad.Read;
     }
 }
 
 void TWebPads::Schedule()
 {
     const bool wanted = visible_ && !seen_.empty();
-    if (wanted && !frame_)
-        frame_ = emscripten_request_animation_frame(OnFrame, this);
-    else if (!wanted && frame_) {
-        emscripten_cancel_animation_frame(frame_);
-        frame_ = 0;
+    if (wanted && !tick_)
+        tick_ = emscripten_set_interval(OnTick, kReadEveryMs, this);
+    else if (!wanted && tick_) {
+        emscripten_clear_interval(tick_);
+        tick_ = 0;
     }
 }
