@@ -136,10 +136,11 @@ for suite in windows web fuzz package-test; do
   grep -q "^script $suite whole" "$work/test-events" && bad "scripts/$suite ran whole, building beside the other suites"
 done
 grep -E '^script (windows|web) (build|run)' "$work/test-events" | grep -qv ' test$' && bad "scripts/windows or scripts/web not in test mode"
+grep -q "^script package-test base" "$work/test-events" || bad "the package's base system was not fetched beside the builds"
 
 # No build once the first suite started.
 first_run=$(grep -n -m1 -E '^(ctest |script [a-z -]+ run)' "$work/test-events" | cut -d: -f1)
-last_build=$(grep -n -E '^(build |configure |script [a-z -]+ build)' "$work/test-events" | tail -n1 | cut -d: -f1)
+last_build=$(grep -n -E '^(build |configure |script [a-z -]+ (build|base))' "$work/test-events" | tail -n1 | cut -d: -f1)
 [[ -n $first_run && -n $last_build ]] && ((last_build < first_run)) ||
   bad "a build ran after the first suite had started (line $last_build after $first_run)"
 exit $fail
