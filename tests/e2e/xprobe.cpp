@@ -325,13 +325,21 @@ int main(int argc, char** argv)
         const auto limit = start + std::chrono::milliseconds(std::atoi(argv[2]));
         for (;;) {
             const bool done = Mismatches(d, points, false, negate) == 0;
-            if (done || std::chrono::steady_clock::now() >= limit) {
+            const auto now = std::chrono::steady_clock::now();
+            if (done || now >= limit) {
                 if (!done)
                     Mismatches(d, points, true, negate);
                 rc = done ? 0 : 1;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Each look costs the X server and this probe a round trip per
+            // point, which on a loaded machine takes a processor from the
+            // program waited on; so the looks grow further apart as the wait
+            // goes on, one every fiftieth of the time waited so far, between
+            // one millisecond and ten: a time measured by a wait is late by
+            // at most about 2 %.
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
+            std::this_thread::sleep_for(std::clamp(waited / 50, std::chrono::milliseconds(1), std::chrono::milliseconds(10)));
         }
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%s after %.1f ms\n", rc == 0 ? "matched" : "timed out", ms);
