@@ -11,7 +11,7 @@ class TForm;
 // while one is connected and the page is in sight the pads are read as often
 // as a screen shows frames; with none, or hidden, nothing runs. They are read
 // on a timer and not in animation frames: asking for a frame makes the
-// browser compose one, and the page then cost four times as much.
+// browser compose one, and the page then cost several times as much.
 class TWebPads {
 public:
     // pass runs the pads' keys as one pass of the backend's loop.
