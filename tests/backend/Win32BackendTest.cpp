@@ -472,4 +472,43 @@ TEST(Win32BackendWaitTest, AFailedWaitEndsTheLoopAsTheWindowSystemStopping)
     form.AttachHost(nullptr);
 }
 
+// A backend whose first wait runs out while a message arrives, as one may
+// just after the wait ends, and whose second reports it.
+class TimedOutWaitBackend : public TWin32Backend {
+public:
+    explicit TimedOutWaitBackend(TForm& form) : form_(form) {}
+    int Waits = 0;
+    bool StillQueued = false;
+
+protected:
+    DWORD WaitForMessages(DWORD) override
+    {
+        if (++Waits == 1) {
+            PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0);
+            return WAIT_TIMEOUT;
+        }
+        MSG msg;
+        StillQueued = PeekMessageW(&msg, nullptr, WM_APP, WM_APP, PM_REMOVE);
+        form_.Close();
+        return WAIT_OBJECT_0;
+    }
+
+private:
+    TForm& form_;
+};
+
+TEST(Win32BackendWaitTest, AWaitThatRanOutLeavesTheQueueUnasked)
+{
+    TForm form;
+    form.Width = 64;
+    form.Height = 48;
+    FakeWindowHost host(64, 48);
+    form.AttachHost(&host);
+    TimedOutWaitBackend backend(form);
+    EXPECT_TRUE(backend.Run(form, host));
+    EXPECT_EQ(backend.Waits, 2);
+    EXPECT_TRUE(backend.StillQueued);
+    form.AttachHost(nullptr);
+}
+
 }  // namespace

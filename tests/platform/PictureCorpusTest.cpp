@@ -47,8 +47,6 @@ void PrintTo(const Seed& seed, std::ostream* os) { *os << seed.File; }
 
 class PictureCorpusTest : public ::testing::TestWithParam<Seed> {};
 
-}  // namespace
-
 // A refused file leaves the bitmap as it was.
 TEST_P(PictureCorpusTest, DecodesToItsPixelsOrIsRefused)
 {
@@ -79,3 +77,5 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PictureCorpusTest, ::testing::ValuesIn(kSeeds), 
             name += *c;
     return name;
 });
+
+}  // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr TPixel kPaper = MakePixel(1, 2, 3);
-constexpr TColor kInk = RGB(200, 10, 20);
+constexpr TColor kRectangleInk = RGB(200, 10, 20);
 constexpr TColor kFill = RGB(30, 140, 250);
 
 struct PenCase {
@@ -49,7 +49,7 @@ TEST_P(RectangleTest, WidePenIsCentredOnThePath)
     const auto [w, r] = GetParam();
     TCanvas& c = bitmap.Canvas();
     c.Pen.Width = w;
-    c.Pen.Color = kInk;
+    c.Pen.Color = kRectangleInk;
     c.Brush.Color = kFill;
     c.Rectangle(r);
     const int32_t lo = w / 2, hi = w - 1 - lo;
@@ -64,7 +64,7 @@ TEST_P(RectangleTest, WidePenIsCentredOnThePath)
             const bool spanY = y >= r.Top - lo && y <= bottom + hi;
             const bool pen = (spanX && (nearTop || nearBottom)) || (spanY && (nearLeft || nearRight));
             const bool inside = x > r.Left && x < right && y > r.Top && y < bottom;
-            const TPixel expected = pen ? ColorToPixel(kInk) : inside ? ColorToPixel(kFill) : kPaper;
+            const TPixel expected = pen ? ColorToPixel(kRectangleInk) : inside ? ColorToPixel(kFill) : kPaper;
             ASSERT_EQ(bitmap.Pixel(x, y), expected) << "pen " << w << " at " << x << "," << y;
         }
 }
@@ -99,10 +99,10 @@ TEST(Rectangle, ClearBrushDrawsOnlyTheOutline)
     TCanvas& c = bitmap.Canvas();
     c.FillPixels({0, 0, 10, 10}, kPaper);
     c.Brush.Style = bsClear;
-    c.Pen.Color = kInk;
+    c.Pen.Color = kRectangleInk;
     c.Rectangle(1, 1, 9, 9);
-    EXPECT_EQ(bitmap.Pixel(1, 1), ColorToPixel(kInk));
-    EXPECT_EQ(bitmap.Pixel(8, 8), ColorToPixel(kInk));
+    EXPECT_EQ(bitmap.Pixel(1, 1), ColorToPixel(kRectangleInk));
+    EXPECT_EQ(bitmap.Pixel(8, 8), ColorToPixel(kRectangleInk));
     EXPECT_EQ(bitmap.Pixel(9, 9), kPaper);
     EXPECT_EQ(bitmap.Pixel(4, 5), kPaper);
 }
@@ -120,7 +120,7 @@ TEST(FillRect, ExcludesRightAndBottomAndHonoursOriginAndClip)
             ASSERT_EQ(bitmap.Pixel(x, y), filled ? ColorToPixel(kFill) : kPaper) << x << "," << y;
         }
     canvas.Brush.Style = bsClear;
-    canvas.Brush.Color = kInk;
+    canvas.Brush.Color = kRectangleInk;
     canvas.FillRect({0, 0, 16, 16});
     EXPECT_EQ(bitmap.Pixel(8, 4), ColorToPixel(kFill));
 }

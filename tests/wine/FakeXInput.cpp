@@ -11,8 +11,9 @@
 // at least two readings and 40 ms before the next command takes its place.
 // The pad is plugged in from the start, as the game looks for pads when it
 // starts. A detached pad is not read, so a thread of the library's own plays
-// "attach" and then tells the game's window as Windows tells every window
-// of a device coming (WM_DEVICECHANGE), which Wine does not. The number of
+// "attach", looking for it only while the pad is out, and then tells the
+// game's window as Windows tells every window of a device coming
+// (WM_DEVICECHANGE), which Wine does not. The number of
 // commands played so far is written to the script's name with ".played"
 // after it, for the test to wait on; a line it cannot read is counted and
 // written there as "bad".
@@ -56,6 +57,9 @@ int readings = 0;
 ULONGLONG since = 0;
 int played = 0;
 bool bad = false;
+// Set when the pad is pulled out: the watching thread waits on it, so that
+// while the pad is in it costs nothing.
+HANDLE unplugged = nullptr;
 
 std::wstring ScriptPath()
 {
@@ -64,23 +68,29 @@ std::wstring ScriptPath()
     return n > 0 && n < MAX_PATH ? std::wstring(buffer, n) : std::wstring();
 }
 
+// The script stays open, and is read at an offset, not through a moved file
+// pointer: under Wine opening and closing a file are each a call to its
+// server, and the pad-cost figures would count them as the game's.
+HANDLE script = INVALID_HANDLE_VALUE;
+
 // The next whole line of the script, if one has been written.
 bool NextLine(std::string& line)
 {
-    const std::wstring path = ScriptPath();
-    if (path.empty())
-        return false;
-    HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return false;
-    LARGE_INTEGER at;
-    at.QuadPart = offset;
+    if (script == INVALID_HANDLE_VALUE) {
+        const std::wstring path = ScriptPath();
+        if (path.empty())
+            return false;
+        script = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (script == INVALID_HANDLE_VALUE)
+            return false;
+    }
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset);
+    at.OffsetHigh = DWORD(offset >> 32);
     char buffer[256];
     DWORD got = 0;
-    const bool read = SetFilePointerEx(f, at, nullptr, FILE_BEGIN) && ReadFile(f, buffer, sizeof buffer, &got, nullptr);
-    CloseHandle(f);
-    if (!read)
+    if (!ReadFile(script, buffer, sizeof buffer, &got, &at))
         return false;
     const char* end = static_cast<const char*>(std::memchr(buffer, '\n', got));
     if (!end)
@@ -122,6 +132,7 @@ bool Play(const std::string& line)
         connected = false;
         pad = {};
         pendingRelease = 0;
+        SetEvent(unplugged);
     } else if ((v == "press" || v == "release" || v == "tap") && n == 2 && Mask(name)) {
         if (v == "release")
             pad.wButtons &= WORD(~Mask(name));
@@ -172,30 +183,31 @@ void Advance()
 DWORD WINAPI Watch(void*)
 {
     for (;;) {
-        Sleep(20);
-        bool attached = false;
-        EnterCriticalSection(&lock);
-        const LONGLONG at = offset;
-        std::string line;
-        if (!connected && NextLine(line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line == "attach") {
-                connected = true;
-                ++packet;
-                ++played;
-                readings = 0;
-                since = GetTickCount64();
-                attached = true;
-                Report();
-            } else {
-                offset = at;
+        WaitForSingleObject(unplugged, INFINITE);
+        for (bool attached = false; !attached;) {
+            Sleep(20);
+            EnterCriticalSection(&lock);
+            const LONGLONG at = offset;
+            std::string line;
+            if (NextLine(line)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (line == "attach") {
+                    connected = true;
+                    ++packet;
+                    ++played;
+                    readings = 0;
+                    since = GetTickCount64();
+                    attached = true;
+                    Report();
+                } else {
+                    offset = at;
+                }
             }
+            LeaveCriticalSection(&lock);
         }
-        LeaveCriticalSection(&lock);
-        if (attached)
-            if (HWND window = FindWindowW(L"Stakora", nullptr))
-                PostMessageW(window, WM_DEVICECHANGE, 0x0007 /* DBT_DEVNODES_CHANGED */, 0);
+        if (HWND window = FindWindowW(L"Stakora", nullptr))
+            PostMessageW(window, WM_DEVICECHANGE, 0x0007 /* DBT_DEVNODES_CHANGED */, 0);
     }
 }
 
@@ -205,7 +217,9 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*)
 {
     if (reason == DLL_PROCESS_ATTACH) {
         InitializeCriticalSection(&lock);
-        if (HANDLE thread = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr))
+        unplugged = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        HANDLE thread = unplugged ? CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr) : nullptr;
+        if (thread)
             CloseHandle(thread);
     }
     return TRUE;

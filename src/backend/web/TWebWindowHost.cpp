@@ -1,5 +1,6 @@
 #include "TWebWindowHost.h"
 #include "WebViewport.h"
+#include <algorithm>
 #include <cmath>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -8,12 +9,15 @@ namespace {
 
 // The canvas and its 2D context are looked up once; the context is opaque,
 // so the page below never shows through and pixels keep their exact values.
-EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h), {
+// A rectangle comes in bands, and only its last counts as shown.
+EM_JS(void, PutCanvasPixels, (const void* rgba, int x, int y, int w, int h, int last), {
     const page = Module.stakoraPage || (Module.stakoraPage = {});
     if (!page.context)
         page.context = document.getElementById("screen").getContext("2d", {alpha: false});
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
     page.context.putImageData(new ImageData(bytes, w, h), x, y);
+    if (!last)
+        return;
     // For the tests and the figures: how often, and when first, it showed.
     page.presents = (page.presents || 0) + 1;
     if (!page.firstFrame) {
@@ -83,20 +87,28 @@ void TWebWindowHost::Present(const TRect& rect)
         return;
     const TBitmap& physical = fractional_ ? physical_ : pixels_.Physical();
     const int32_t w = r.Width();
-    const std::size_t size = std::size_t(w) * std::size_t(r.Height());
+    // The colours are put in the canvas's order a band of rows at a time,
+    // through one small buffer: a buffer the size of the screen was memory
+    // touched for the first time at the first frame, and the page faults of
+    // its three megabytes were a good part of the time to that frame.
+    const int32_t band = std::max(1, int32_t(kBandPixels / std::size_t(w)));
+    const std::size_t size = std::size_t(w) * std::size_t(std::min(band, r.Height()));
     if (size > rgbaSize_) {
         rgba_.reset(new uint32_t[size]);
         rgbaSize_ = size;
     }
-    uint32_t* out = rgba_.get();
-    for (int32_t y = r.Top; y < r.Bottom; ++y) {
-        const TPixel* row = physical.ScanLine(y) + r.Left;
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    for (int32_t top = r.Top; top < r.Bottom; top += band) {
+        const int32_t bottom = std::min(r.Bottom, top + band);
+        uint32_t* out = rgba_.get();
+        for (int32_t y = top; y < bottom; ++y) {
+            const TPixel* row = physical.ScanLine(y) + r.Left;
+            for (int32_t x = 0; x < w; ++x) {
+                const uint32_t p = row[x];
+                *out++ = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+            }
         }
+        PutCanvasPixels(rgba_.get(), r.Left, top, w, bottom - top, bottom == r.Bottom);
     }
-    PutCanvasPixels(rgba_.get(), r.Left, r.Top, w, r.Height());
 }
 
 void TWebWindowHost::SetCursorVisible(bool visible) { SetCanvasCursor(visible); }

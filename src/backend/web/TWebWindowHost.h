@@ -41,9 +41,10 @@ private:
     TBitmap logical_;
     TBitmap physical_;
     TScaleView view_;
-    // The changed rectangle in the canvas's byte order, R G B A. Every pixel
-    // is written before it is shown, so the buffer is never cleared: the
-    // first frame fills the whole screen, and clearing it took as long.
+    // A band of the changed rectangle in the canvas's byte order, R G B A.
+    // Every pixel is written before it is shown, so the buffer is never
+    // cleared. A band is 256 KB.
+    static constexpr std::size_t kBandPixels = 64 * 1024;
     std::unique_ptr<uint32_t[]> rgba_;
     std::size_t rgbaSize_ = 0;
 };

@@ -223,17 +223,29 @@ bool TWin32Backend::Run(TForm& form, TWindowHost&)
 {
     TWin32Pads pads(form, std::make_unique<TSystemXInput>());
     runningPads = &pads;
+    // A wait that ran out brought no message, and the queue is not asked
+    // again: under Wine each look at it is a call to the Wine server, and a
+    // pad's readings run on timers alone.
+    bool messages = true;
     for (;;) {
-        const int32_t sleep = EventLoopPass(form, [&] { Dispatch(form); });
+        const int32_t sleep = EventLoopPass(form, [&] {
+            if (messages)
+                Dispatch(form);
+        });
         if (form.Closed())
             break;
+        messages = true;
+        if (sleep == 0)
+            continue;
+        const DWORD woke = WaitForMessages(sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep));
         // A wait that fails returns at once, and the loop would spin on it;
         // without it the program can neither be played nor closed.
-        if (sleep != 0 && WaitForMessages(sleep == kSleepUntilEvent ? INFINITE : DWORD(sleep)) == WAIT_FAILED) {
+        if (woke == WAIT_FAILED) {
             form.Close();
             runningPads = nullptr;
             return false;
         }
+        messages = woke != WAIT_TIMEOUT;
     }
     runningPads = nullptr;
     return true;
