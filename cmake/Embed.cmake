@@ -9,5 +9,7 @@ function(stakora_embed out_var name input)
     DEPENDS stakora-embed "${input}"
     COMMENT "Embedding ${input}"
     VERBATIM)
+  # Every embedded file names its data alike, so none shares a unity build.
+  set_source_files_properties("${out}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()

@@ -7,7 +7,7 @@ namespace {
 
 // The first physical pixel that shows logical offset e, or the whole
 // physical extent for the source's own far edge.
-int64_t PhysicalEdge(int64_t e, int64_t extent, int64_t num, int64_t den, int64_t physicalExtent)
+int64_t FractionalEdge(int64_t e, int64_t extent, int64_t num, int64_t den, int64_t physicalExtent)
 {
     if (e >= extent)
         return physicalExtent;
@@ -25,10 +25,10 @@ TRect TScaleView::Show(const TBitmap& logical, const TRect& rect, TBitmap& physi
     if (r.IsEmpty())
         return {};
     const int64_t num = Num, den = Den;
-    const int64_t x0 = PhysicalEdge(r.Left - s.Left, s.Width(), num, den, physical.Width());
-    const int64_t y0 = PhysicalEdge(r.Top - s.Top, s.Height(), num, den, physical.Height());
-    const int64_t x1 = PhysicalEdge(r.Right - s.Left, s.Width(), num, den, physical.Width());
-    const int64_t y1 = PhysicalEdge(r.Bottom - s.Top, s.Height(), num, den, physical.Height());
+    const int64_t x0 = FractionalEdge(r.Left - s.Left, s.Width(), num, den, physical.Width());
+    const int64_t y0 = FractionalEdge(r.Top - s.Top, s.Height(), num, den, physical.Height());
+    const int64_t x1 = FractionalEdge(r.Right - s.Left, s.Width(), num, den, physical.Width());
+    const int64_t y1 = FractionalEdge(r.Bottom - s.Top, s.Height(), num, den, physical.Height());
     if (x1 <= x0 || y1 <= y0)
         return {};
     const int64_t lastX = s.Width() - 1, lastY = s.Height() - 1;
