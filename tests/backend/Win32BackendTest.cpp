@@ -458,18 +458,27 @@ private:
     TForm& form_;
 };
 
-TEST(Win32BackendWaitTest, AFailedWaitEndsTheLoopAsTheWindowSystemStopping)
-{
+// A small form on a host of its own, for the loop's waits.
+class Win32BackendWaitTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Width = 64;
+        form.Height = 48;
+        form.AttachHost(&host);
+    }
+    void TearDown() override { form.AttachHost(nullptr); }
+
     TForm form;
-    form.Width = 64;
-    form.Height = 48;
-    FakeWindowHost host(64, 48);
-    form.AttachHost(&host);
+    FakeWindowHost host{64, 48};
+};
+
+TEST_F(Win32BackendWaitTest, AFailedWaitEndsTheLoopAsTheWindowSystemStopping)
+{
     FailingWaitBackend backend(form);
     EXPECT_FALSE(backend.Run(form, host));
     EXPECT_EQ(backend.Waits, 1);
     EXPECT_TRUE(form.Closed());
-    form.AttachHost(nullptr);
 }
 
 // A backend whose first wait runs out while a message arrives, as one may
@@ -497,18 +506,12 @@ private:
     TForm& form_;
 };
 
-TEST(Win32BackendWaitTest, AWaitThatRanOutLeavesTheQueueUnasked)
+TEST_F(Win32BackendWaitTest, AWaitThatRanOutLeavesTheQueueUnasked)
 {
-    TForm form;
-    form.Width = 64;
-    form.Height = 48;
-    FakeWindowHost host(64, 48);
-    form.AttachHost(&host);
     TimedOutWaitBackend backend(form);
     EXPECT_TRUE(backend.Run(form, host));
     EXPECT_EQ(backend.Waits, 2);
     EXPECT_TRUE(backend.StillQueued);
-    form.AttachHost(nullptr);
 }
 
 }  // namespace
