@@ -124,45 +124,4 @@ TEST_F(Win32PadsTest, UnpluggedWhileHeldTheRepeatAndTheReadsStop)
     EXPECT_EQ(xinput->Reads, reads);
 }
 
-TEST_F(Win32PadsTest, APadLeftAloneIsReadHalfAsOftenUntilItIsUsed)
-{
-    xinput->Connected[0] = true;
-    TWin32Pads pads(form, std::move(script));
-    // Readings over the same 640 ms: the full rate, and half of it at rest.
-    constexpr int kWindow = 640;
-    const auto readings = [&] {
-        const int before = xinput->Reads;
-        Advance(kWindow);
-        return xinput->Reads - before;
-    };
-    const int full = kWindow / int(TWin32Pads::kPollMs);
-    // A stick at rest is never quite still; inside its dead zone it is at rest.
-    xinput->Pad[0].sThumbLX = 3000;
-    xinput->Pad[0].sThumbLY = -3000;
-    EXPECT_EQ(readings(), full);
-    Advance(1000);
-    const int resting = readings();
-    EXPECT_EQ(resting, kWindow / int(TWin32Pads::kRestPollMs));
-    EXPECT_LE(resting * 2, full);
-
-    // A press is seen within one resting interval, and the full rate comes
-    // back for as long as something is held.
-    xinput->Pad[0].wButtons = XINPUT_GAMEPAD_START;
-    Advance(TWin32Pads::kRestPollMs);
-    EXPECT_EQ(keys, std::vector<uint16_t>{vkReturn});
-    Advance(2000);
-    EXPECT_EQ(readings(), full);
-
-    // So does a stick pushed out of its dead zone, short of moving the piece.
-    xinput->Pad[0].wButtons = 0;
-    Advance(2000);
-    ASSERT_EQ(readings(), resting);
-    xinput->Pad[0].sThumbLX = 10000;
-    Advance(TWin32Pads::kRestPollMs);
-    EXPECT_EQ(readings(), full);
-    Advance(2000);
-    EXPECT_EQ(readings(), full);
-    EXPECT_EQ(keys, std::vector<uint16_t>{vkReturn});
-}
-
 }  // namespace

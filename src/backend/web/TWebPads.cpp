@@ -63,7 +63,6 @@ void TWebPads::OnTick(void* self)
     auto& p = *static_cast<TWebPads*>(self);
     if (p.Sample())
         p.pass_([&p] { p.Deliver(); });
-    p.Schedule();
 }
 
 bool TWebPads::Sample()
@@ -72,7 +71,6 @@ bool TWebPads::Sample()
         return false;
     const int count = emscripten_get_num_gamepads();
     bool changed = false;
-    bool atRest = true;
     for (auto& [index, pad] : seen_) {
         EmscriptenGamepadEvent state{};
         if (index >= count || emscripten_get_gamepad_status(int(index), &state) != EMSCRIPTEN_RESULT_SUCCESS ||
@@ -89,11 +87,7 @@ bool TWebPads::Sample()
             now.Y = int32_t(state.axis[1] * 32767);
         }
         changed = changed || now != pad.Given;
-        for (const bool down : now.Buttons)
-            atRest = atRest && !down;
-        atRest = atRest && TPadRest::StickAtRest(now.X, now.Y);
     }
-    rest_.Note(atRest);
     return changed;
 }
 
@@ -112,13 +106,10 @@ void TWebPads::Deliver()
 void TWebPads::Schedule()
 {
     const bool wanted = visible_ && !seen_.empty();
-    const double every = rest_.Resting() ? 2 * kReadEveryMs : kReadEveryMs;
-    if (tick_ && (!wanted || every != tickMs_)) {
+    if (wanted && !tick_)
+        tick_ = emscripten_set_interval(OnTick, kReadEveryMs, this);
+    else if (!wanted && tick_) {
         emscripten_clear_interval(tick_);
         tick_ = 0;
-    }
-    if (wanted && !tick_) {
-        tick_ = emscripten_set_interval(OnTick, every, this);
-        tickMs_ = every;
     }
 }

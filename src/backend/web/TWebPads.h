@@ -1,6 +1,5 @@
 #pragma once
 #include "TPadKeys.h"
-#include "TPadRest.h"
 #include <functional>
 #include <map>
 
@@ -10,10 +9,9 @@ class TForm;
 // The browser's gamepads, through its Gamepad API and the standard layout it
 // gives every pad it knows. A page is told only of pads coming and going, so
 // while one is connected and the page is in sight the pads are read as often
-// as a screen shows frames, and half as often while they rest (TPadRest);
-// with none, or hidden, nothing runs. They are read on a timer and not in
-// animation frames: asking for a frame makes the browser compose one, and
-// the page then cost several times as much.
+// as a screen shows frames; with none, or hidden, nothing runs. They are read
+// on a timer and not in animation frames: asking for a frame makes the
+// browser compose one, and the page then cost several times as much.
 class TWebPads {
 public:
     // pass runs the pads' keys as one pass of the backend's loop.
@@ -46,10 +44,7 @@ private:
     TPass pass_;
     TPadKeys keys_;
     std::map<long, TSeen> seen_;
-    TPadRest rest_;
     bool visible_ = true;
     static constexpr double kReadEveryMs = 1000.0 / 60;
     long tick_ = 0;
-    // The period the timer in tick_ runs at.
-    double tickMs_ = 0;
 };

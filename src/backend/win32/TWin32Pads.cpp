@@ -55,7 +55,6 @@ void TWin32Pads::DevicesChanged()
 void TWin32Pads::Read()
 {
     bool any = false;
-    bool atRest = true;
     for (DWORD slot = 0; slot < kSlots; ++slot) {
         if (!connected_[slot])
             continue;
@@ -75,9 +74,6 @@ void TWin32Pads::Read()
         buttons_[slot] = g.wButtons;
         // XInput counts the stick's up as positive.
         keys_.Stick(int32_t(slot), g.sThumbLX, -int32_t(g.sThumbLY));
-        atRest = atRest && g.wButtons == 0 && TPadRest::StickAtRest(g.sThumbLX, g.sThumbLY);
     }
-    // Under Wine every reading is several calls to its server.
-    poll_.SetInterval(rest_.Note(atRest) ? kRestPollMs : kPollMs);
     poll_.SetEnabled(any);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "TPadKeys.h"
-#include "TPadRest.h"
 #include "TTimer.h"
 #include "TXInput.h"
 #include <memory>
@@ -9,14 +8,12 @@ class TForm;
 
 // The pads XInput knows, in its four slots, sent to the form as keys.
 // XInput tells nothing by itself, so the connected pads are read on a timer
-// every kPollMs milliseconds, and every kRestPollMs while they rest
-// (TPadRest); the slots are looked at again only when
+// every kPollMs milliseconds; the slots are looked at again only when
 // Windows says its devices changed (WM_DEVICECHANGE), so a program with no
 // pad never wakes up for one.
 class TWin32Pads {
 public:
     static constexpr uint32_t kPollMs = 16;
-    static constexpr uint32_t kRestPollMs = 2 * kPollMs;
     static constexpr DWORD kSlots = 4;
 
     TWin32Pads(TForm& form, std::unique_ptr<TXInput> xinput);
@@ -35,7 +32,6 @@ private:
     std::unique_ptr<TXInput> xinput_;
     TPadKeys keys_;
     TTimer poll_;
-    TPadRest rest_;
     bool connected_[kSlots] = {};
     WORD buttons_[kSlots] = {};
 };
