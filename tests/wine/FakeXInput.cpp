@@ -73,7 +73,8 @@ std::wstring ScriptPath()
 // server, and the pad-cost figures would count them as the game's.
 HANDLE script = INVALID_HANDLE_VALUE;
 
-// The next whole line of the script, if one has been written.
+// The next whole line of the script, if one has been written, without its
+// line end.
 bool NextLine(std::string& line)
 {
     if (script == INVALID_HANDLE_VALUE) {
@@ -97,6 +98,8 @@ bool NextLine(std::string& line)
         return false;
     line.assign(buffer, std::size_t(end - buffer));
     offset += end - buffer + 1;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
     return true;
 }
 
@@ -168,8 +171,6 @@ void Advance()
         std::string line;
         if (!NextLine(line))
             return;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (!Play(line))
             bad = true;
         ++played;
@@ -189,20 +190,17 @@ DWORD WINAPI Watch(void*)
             EnterCriticalSection(&lock);
             const LONGLONG at = offset;
             std::string line;
-            if (NextLine(line)) {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                if (line == "attach") {
-                    connected = true;
-                    ++packet;
-                    ++played;
-                    readings = 0;
-                    since = GetTickCount64();
-                    attached = true;
-                    Report();
-                } else {
-                    offset = at;
-                }
+            // Any other command waits for the pad to be plugged in again.
+            if (NextLine(line) && line == "attach") {
+                connected = true;
+                ++packet;
+                ++played;
+                readings = 0;
+                since = GetTickCount64();
+                attached = true;
+                Report();
+            } else {
+                offset = at;
             }
             LeaveCriticalSection(&lock);
         }
