@@ -3,7 +3,8 @@ machine: what a first visit transfers gzip-compressed, navigation (or exec)
 to the first complete frame, the same on a slow network with the time the
 loading plate first shows, CPU and wake-ups over 10 s idle at the start
 plate and over 10 s of play at level 1, memory, and the CPU and wake-ups
-at the plate and in play with a gamepad connected.
+at the plate and in play with a gamepad connected, beside those of a page
+that does nothing but wake at the rate the pads are read.
 
 Usage: figures.py SITE LINUX_GAME XPROBE"""
 import glob
@@ -51,14 +52,15 @@ def status_kib(pid, key):
     return 0
 
 
-def watch(pid):
-    t, w = cpu_ns(pid), wakeups(pid)
+def watch(*pids):
+    """The CPU and wake-ups over SECONDS of the busiest of the processes."""
+    before = {p: (cpu_ns(p), wakeups(p)) for p in pids}
     time.sleep(SECONDS)
-    return 100 * (cpu_ns(pid) - t) / 1e9 / SECONDS, wakeups(pid) - w
+    return max((100 * (cpu_ns(p) - before[p][0]) / 1e9 / SECONDS, wakeups(p) - before[p][1]) for p in pids)
 
 
-def renderer(browser_pid):
-    """The renderer that holds the game: the largest of the browser's."""
+def renderers(browser_pid):
+    """The browser's renderer processes."""
     parent, renderers = {}, []
     for d in glob.glob('/proc/[0-9]*'):
         try:
@@ -77,7 +79,12 @@ def renderer(browser_pid):
             pid = parent.get(pid, 0)
         return False
 
-    return max((p for p in renderers if ours(p)), key=lambda p: status_kib(p, 'VmRSS'))
+    return [p for p in renderers if ours(p)]
+
+
+def renderer(browser_pid):
+    """The renderer that holds the game: the largest of the browser's."""
+    return max(renderers(browser_pid), key=lambda p: status_kib(p, 'VmRSS'))
 
 
 def transfer_kib():
@@ -157,9 +164,19 @@ def web():
         page.eval(FAKE_PAD)
         time.sleep(1)
         pid = renderer(browser.proc.pid)
-        pad = {'at the start plate': watch(pid)}
+        pad = {f'a pad connected, {SECONDS} s at the start plate': watch(pid)}
         page.eval('padTap(9)')
-        pad['playing at level 1'] = watch(pid)
+        pad[f'a pad connected, {SECONDS} s playing at level 1'] = watch(pid)
+        # For comparison, a page of the same site that runs nothing but a
+        # timer at the rate the game reads its pads. It may have a process
+        # of its own, so the busiest renderer is the one measured.
+        page.close()
+        page = browser.page(1024, 768)
+        page.open(server.url + 'icon-192.png', frame=False)
+        time.sleep(1)
+        page.eval('setInterval(() => {}, 1000 / 60)')
+        time.sleep(1)
+        pad[f'{SECONDS} s of a page that only wakes sixty times a second'] = watch(*renderers(browser.proc.pid))
         return frames, idle, play, rss, hwm, slow, pad
     finally:
         browser.close()
@@ -214,7 +231,7 @@ def main():
         print(f'  playing {SECONDS} s at level 1: {play[0]:.2f} % CPU, {play[1] / ticks:.1f} wake-ups per tick')
         print(f'  memory: {rss / 1024:.1f} MiB resident, peak {hwm / 1024:.1f} MiB')
         for what, (cpu, woken) in pad.items():
-            print(f'  a pad connected, {SECONDS} s {what}: {cpu:.2f} % CPU, {woken} wake-ups')
+            print(f'  {what}: {cpu:.2f} % CPU, {woken} wake-ups')
 
 
 main()
