@@ -4,7 +4,7 @@
 // used, so a page never mixes old files with new ones; the old cache goes
 // once the new one is in place, and the next visit uses the new version.
 const VERSION = 'stakora-@VERSION@';
-const FILES = ['./', 'index.html', 'page.js', 'stakora.js', 'stakora.wasm', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'stakora.js', 'stakora.wasm', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {

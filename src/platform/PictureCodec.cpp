@@ -85,6 +85,7 @@ namespace {
 // picture keeps every coefficient, 6 bytes a pixel; 64 MiB covers a picture
 // several times the screen's size.
 constexpr long kMaxDecoderMemory = 64L << 20;
+constexpr std::size_t kReservedPixels = std::size_t(1) << 20;
 
 struct JpegError {
     jpeg_error_mgr mgr;
@@ -113,7 +114,8 @@ struct JpegDecoder {
     JpegError err{};
     std::vector<uint8_t> row;
     // Rows are appended as they are decoded, so a header that claims a huge
-    // picture costs memory only for the data that is really there.
+    // picture costs memory only for the data that is really there beyond
+    // what is reserved up front.
     std::vector<TPixel> pixels;
 
     JpegDecoder()
@@ -143,6 +145,10 @@ bool Decode(JpegDecoder& d, std::span<const uint8_t> file)
     jpeg_start_decompress(&d.info);
     const std::size_t width = d.info.output_width;
     d.row.resize(width * std::size_t(d.info.output_components));
+    // Room for a picture of up to a few megabytes at once: growing row by row
+    // copied the picture over and over and first touched twice its memory,
+    // which the page pays for before its first frame.
+    d.pixels.reserve(std::min(width * std::size_t(d.info.output_height), kReservedPixels));
     while (d.info.output_scanline < d.info.output_height) {
         JSAMPROW rows[1] = {d.row.data()};
         if (jpeg_read_scanlines(&d.info, rows, 1) != 1)
