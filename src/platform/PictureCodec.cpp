@@ -129,10 +129,12 @@ struct JpegDecoder {
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 };
 
-bool Decode(JpegDecoder& d, std::span<const uint8_t> file)
+// Runs with a jump back set up; it owns nothing, so the jump leaves nothing
+// behind. It is a function of its own because the web build sends each
+// call made by a function that calls setjmp out through the browser and
+// back, and the rows' calls made hundreds of those trips.
+[[gnu::noinline]] bool DecodeAll(JpegDecoder& d, std::span<const uint8_t> file)
 {
-    if (setjmp(d.err.jump))
-        return false;
     jpeg_create_decompress(&d.info);
     d.info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&d.info, file.data(), static_cast<unsigned long>(file.size()));
@@ -160,6 +162,13 @@ bool Decode(JpegDecoder& d, std::span<const uint8_t> file)
     }
     jpeg_finish_decompress(&d.info);
     return true;
+}
+
+bool Decode(JpegDecoder& d, std::span<const uint8_t> file)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    return DecodeAll(d, file);
 }
 
 }  // namespace

@@ -59,16 +59,12 @@ def watch(*pids):
     return max((100 * (cpu_ns(p) - before[p][0]) / 1e9 / SECONDS, wakeups(p) - before[p][1]) for p in pids)
 
 
-def renderers(browser_pid):
-    """The browser's renderer processes."""
-    parent, renderers = {}, []
+def family(browser_pid):
+    """The browser and every process it started."""
+    parent = {}
     for d in glob.glob('/proc/[0-9]*'):
         try:
-            pid = int(d[6:])
-            parent[pid] = int(open(d + '/stat').read().rsplit(')', 1)[1].split()[1])
-            # A renderer rewrites its command line as one string.
-            if b'--type=renderer' in open(d + '/cmdline', 'rb').read():
-                renderers.append(pid)
+            parent[int(d[6:])] = int(open(d + '/stat').read().rsplit(')', 1)[1].split()[1])
         except (OSError, ValueError, IndexError):
             pass
 
@@ -79,12 +75,42 @@ def renderers(browser_pid):
             pid = parent.get(pid, 0)
         return False
 
-    return [p for p in renderers if ours(p)]
+    return [p for p in parent if ours(p)]
+
+
+def renderers(browser_pid):
+    """The browser's renderer processes."""
+    found = []
+    for pid in family(browser_pid):
+        try:
+            # A renderer rewrites its command line as one string.
+            if b'--type=renderer' in open(f'/proc/{pid}/cmdline', 'rb').read():
+                found.append(pid)
+        except OSError:
+            pass
+    return found
 
 
 def renderer(browser_pid):
     """The renderer that holds the game: the largest of the browser's."""
     return max(renderers(browser_pid), key=lambda p: status_kib(p, 'VmRSS'))
+
+
+def settled(browser, page):
+    """The page, once the browser is quiet. A fresh profile opens a window of
+    its own, whose address bar's pop-up is a page the browser loads then, in
+    a renderer of its own: about 400 ms of processor on this machine, which
+    a player's browser spent when its window opened, not when the player
+    went to the game."""
+    window, quiet = 0.25, 0.02
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        pids = family(browser.proc.pid)
+        before = sum(cpu_ns(p) for p in pids)
+        time.sleep(window)
+        if sum(cpu_ns(p) for p in pids) - before < quiet * window * 1e9:
+            break
+    return page
 
 
 def transfer_kib():
@@ -107,7 +133,7 @@ def slow_first_visits(browser, compressed):
     try:
         plate, frame = [], []
         for _ in range(RUNS):
-            page = browser.page(1024, 768, fresh=True)
+            page = settled(browser, browser.page(1024, 768, fresh=True))
             page.call('Network.enable')
             page.call('Network.emulateNetworkConditions', **SLOW)
             page.open(server.url + '?seed=7', frame=False)
@@ -132,7 +158,7 @@ def web():
         # no service worker yet.
         first = []
         for _ in range(RUNS):
-            page = browser.page(1024, 768, fresh=True)
+            page = settled(browser, browser.page(1024, 768, fresh=True))
             page.open(url)
             first.append(page.eval('Module.stakoraPage.firstFrame'))
             page.close()
@@ -144,7 +170,7 @@ def web():
         page.close()
         again = []
         for i in range(RUNS):
-            page = browser.page(1024, 768)
+            page = settled(browser, browser.page(1024, 768))
             page.open(url)
             again.append(page.eval('Module.stakoraPage.firstFrame'))
             if i < RUNS - 1:
